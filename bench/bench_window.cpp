@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -204,7 +203,7 @@ void BM_WindowListingMillion(benchmark::State& state) {
         VemloScrn1->ListFunctionValues1->trigger();
         QApplication::processEvents();
     }
-    state.counters["lines"] = static_cast<double>(vemlo::FuncList->Values->blockCount());
+    state.counters["lines"] = static_cast<double>(vemlo::FuncList->Values->lineCount());
     rusage use{};
     getrusage(RUSAGE_SELF, &use);
     state.counters["peak_MB"] = use.ru_maxrss / 1024.0;

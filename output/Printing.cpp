@@ -43,14 +43,18 @@ std::vector<PrintedLine> ListingLayout(int lineCount, int h, int pageHeight) {
 }
 
 bool PrintListing(QPrinter& printer, char choice, const std::vector<std::string>& lines) {
+    return PrintListing(printer, choice, lines.size(), [&lines](std::size_t i) { return lines[i]; });
+}
+
+bool PrintListing(QPrinter& printer, char choice, std::size_t count,
+                  const std::function<std::string(std::size_t)>& line) {
     QPainter p;
     if (!p.begin(&printer)) return false;
     p.setFont(ListingFont());
     p.setPen(Qt::black);
     const QFontMetrics fm = p.fontMetrics();
     const int ascent = fm.ascent();
-    const std::vector<PrintedLine> at =
-        ListingLayout(static_cast<int>(lines.size()), fm.height(), printer.height());
+    const std::vector<PrintedLine> at = ListingLayout(static_cast<int>(count), fm.height(), printer.height());
     const int x = 10;
     int page = 0;
     for (std::size_t i = 0; i < at.size(); ++i) {
@@ -58,7 +62,7 @@ bool PrintListing(QPrinter& printer, char choice, const std::vector<std::string>
             if (!printer.newPage()) return false;
             page = at[i].page;
         }
-        const std::string& s = i == 0 ? PrintedHeading(choice) : i == 1 ? PrintedRule(choice) : lines[i - 2];
+        const std::string s = i == 0 ? PrintedHeading(choice) : i == 1 ? PrintedRule(choice) : line(i - 2);
         p.drawText(x, at[i].y + ascent, QString::fromStdString(s));
     }
     return p.end();

@@ -4,6 +4,8 @@
 /// windows; these routines print on a printer that is already set up.
 
 #include <QRect>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ std::vector<PrintedLine> ListingLayout(int lineCount, int h, int pageHeight);
 /// line would not fit on the current one. The document is ended also when
 /// printing fails part-way. Returns false when the printer could not start.
 bool PrintListing(QPrinter& printer, char choice, const std::vector<std::string>& lines);
+/// The same for count lines made one at a time by line(i), 0 <= i < count.
+bool PrintListing(QPrinter& printer, char choice, std::size_t count,
+                  const std::function<std::string(std::size_t)>& line);
 
 /// The page rectangle (40, 30, right, bottom) of the full-graph picture,
 /// right and bottom one past the last pixel: right = 40 + Round(pageWidth 0.8),

@@ -6,12 +6,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QTimer>
 
 #include "engine/Modes.h"
 #include "output/Printing.h"
@@ -46,7 +44,7 @@ TFuncList::TFuncList(GraphState& g, QWidget* parent) : QWidget(parent, Qt::Windo
     Save1 = Make<QPushButton>(this, "Save1", 148, 41, 68, 22);
     Close1 = Make<QPushButton>(this, "Close1", 226, 16, 70, 22);
     Label1 = Make<QLabel>(this, "Label1", 16, 80, 288, 24);
-    Values = Make<QPlainTextEdit>(this, "Values", 10, 112, 301, 296);
+    Values = Make<ListingView>(this, "Values", 10, 112, 301, 296);
 
     connect(Print1, &QPushButton::clicked, this, &TFuncList::Print1Click);
     connect(Cut1, &QPushButton::clicked, this, &TFuncList::Cut1Click);
@@ -85,7 +83,6 @@ TFuncList::TFuncList(GraphState& g, QWidget* parent) : QWidget(parent, Qt::Windo
     SaveAs1->setText(QStringLiteral("SaveAs"));
     Save1->setText(QStringLiteral("Save"));
     Close1->setText(QStringLiteral("Close"));
-    Values->setLineWrapMode(QPlainTextEdit::NoWrap);
     Values->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Values->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetListing({"Values", "", "", "", ""});
@@ -98,49 +95,10 @@ void TFuncList::SetListing(const std::vector<std::string>& lines) {
 }
 
 void TFuncList::SetListing(std::shared_ptr<const ValueListing> listing) {
-    const bool queued = pending_ != nullptr;
-    pending_ = listing ? std::move(listing) : std::make_shared<const ValueListing>();
-    if (isVisible() && !queued)
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible()) ShowPending();
-        });
+    Values->setListing(listing ? std::move(listing) : std::make_shared<const ValueListing>());
 }
 
-void TFuncList::showEvent(QShowEvent* event) {
-    ShowPending();
-    QWidget::showEvent(event);
-}
-
-// The text is the lines joined by line breaks; a break is added after an
-// empty last line so that it is not lost when the lines are read back.
-void TFuncList::ShowPending() {
-    if (!pending_) return;
-    const std::shared_ptr<const ValueListing> listing = std::move(pending_);
-    pending_.reset();
-    const std::size_t n = listing->size();
-    std::string text;
-    std::string line;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) text += '\n';
-        line = listing->line(i);
-        if (i == 0) text.reserve(n * (line.size() + 1) + 1);
-        text += line;
-    }
-    if (n > 0 && line.empty()) text += '\n';
-    Values->setPlainText(QString::fromStdString(text));
-}
-
-std::vector<std::string> TFuncList::Lines() const {
-    if (pending_) return pending_->lines();
-    const QString text = Values->toPlainText();
-    std::vector<std::string> out;
-    if (text.isEmpty()) return out;
-    QStringList parts = text.split(QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n'))) parts.removeLast();
-    out.reserve(static_cast<std::size_t>(parts.size()));
-    for (const QString& p : parts) out.push_back(p.toStdString());
-    return out;
-}
+std::vector<std::string> TFuncList::Lines() const { return Values->text().lines(); }
 
 void TFuncList::ShowListing() {
     NFileName = QStringLiteral("NoTitle");
@@ -150,16 +108,9 @@ void TFuncList::ShowListing() {
     Label1->setText(Heading(g_.Choice));
 }
 
-void TFuncList::Copy1Click() {
-    ShowPending();
-    if (Values->textCursor().hasSelection()) Values->copy();
-}
+void TFuncList::Copy1Click() { Values->copy(); }
 
-void TFuncList::Cut1Click() {
-    ShowPending();
-    if (!Values->textCursor().hasSelection()) return;
-    Values->cut();
-}
+void TFuncList::Cut1Click() { Values->cut(); }
 
 void TFuncList::Close1Click() {
     hide();
@@ -179,10 +130,10 @@ void TFuncList::Save1Click() {
     // leaves the old file as it was.
     QSaveFile file(NFileName);
     bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    for (const std::string& line : Lines()) {
-        if (!ok) break;
-        ok = file.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size()) &&
-             file.write("\n", 1) == 1;
+    const ListingText& text = Values->text();
+    for (std::size_t i = 0; ok && i < text.lineCount(); ++i) {
+        const std::string line = text.line(i) + '\n';
+        ok = file.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size());
     }
     if (ok) ok = file.commit();
     if (!ok) ShowMessage(QStringLiteral("Cannot write the file %1: %2").arg(NFileName, file.errorString()));
@@ -203,7 +154,8 @@ void TFuncList::Print1Click() {
     if (!g_.FunctionCalled) return;
     QPrinter printer;
     if (!PrintDialog2(printer)) return;
-    if (!PrintListing(printer, g_.Choice, Lines()))
+    const ListingText& text = Values->text();
+    if (!PrintListing(printer, g_.Choice, text.lineCount(), [&text](std::size_t i) { return text.line(i); }))
         ShowMessage(QStringLiteral("The listing could not be printed."));
 }
 

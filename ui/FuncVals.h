@@ -3,9 +3,10 @@
 /// per point, with a heading for the mode; the listing can be printed, saved
 /// as a text file, and copied or cut to the clipboard.
 ///
-/// A drawing hands over its listing as numbers. The window makes the text it
-/// shows only when it is shown, so a drawing costs nothing for its listing
-/// while the window is closed.
+/// A drawing hands over its listing as numbers. The memo formats only the
+/// lines in sight, so a drawing costs nothing for its listing and even a
+/// listing of a million points opens at once; Save and Print make each line
+/// as they write it.
 
 #include <QString>
 #include <QWidget>
@@ -17,10 +18,10 @@
 
 #include "engine/GraphState.h"
 #include "engine/Listing.h"
+#include "ui/ListingView.h"
 
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 
@@ -38,12 +39,10 @@ public:
 
     /// Replaces the listing with these lines, in one go.
     void SetListing(const std::vector<std::string>& lines);
-    /// Replaces the listing with this one. Its lines are made into the memo's
-    /// text when the window is shown (at the next pass of the event loop if it
-    /// is shown already), or when Copy or Cut needs the text.
+    /// Replaces the listing with this one, shared, not copied; the memo shows
+    /// it from its first line with nothing selected.
     void SetListing(std::shared_ptr<const ValueListing> listing);
-    /// The memo's lines; a text ending in a line break has no empty last line.
-    /// A listing not made into text yet gives its lines as the memo will.
+    /// The memo's lines.
     std::vector<std::string> Lines() const;
 
     /// Opens the listing from the main window's menu (the caller composes the
@@ -80,19 +79,11 @@ public:
     QPushButton* Save1;
     QPushButton* Close1;
     QLabel* Label1;
-    QPlainTextEdit* Values;
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    ListingView* Values;
 
 private:
-    /// Makes the memo's text of a listing that is not shown yet.
-    void ShowPending();
-
     GraphState& g_;
     QWidget* mainWindow_ = nullptr;
-    /// A listing handed over but not yet made into the memo's text.
-    std::shared_ptr<const ValueListing> pending_;
 };
 
 }  // namespace vemlo

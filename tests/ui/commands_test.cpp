@@ -311,7 +311,7 @@ TEST_F(CommandsTest, ListFunctionValuesShowsTheLastDrawing) {
     VemloScrn1->ListFunctionValues1->trigger();
     EXPECT_TRUE(FuncList->isVisible());
     EXPECT_EQ(FuncList->Lines(), VemloScrn1->Listing->lines());
-    EXPECT_EQ(FuncList->Values->toPlainText().split('\n').size(), 9);
+    EXPECT_EQ(FuncList->Values->lineCount(), 9u);
     EXPECT_EQ(FuncList->Label1->text(), TFuncList::Heading('1'));
     EXPECT_EQ(VemloScrn1->PicMap.image(), Picture());
     FuncList->hide();

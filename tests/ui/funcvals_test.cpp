@@ -8,11 +8,12 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTextCursor>
 
 namespace vemlo {
 namespace {
@@ -110,38 +111,35 @@ TEST_F(FuncList, ListingLinesRoundTrip) {
     }
 }
 
-// A listing handed over while the window is closed is made into the memo's
-// text only when the window is shown; an open window shows a new listing at
-// the next pass of the event loop. Either way the lines are the same.
-TEST_F(FuncList, ListingBecomesTextWhenShown) {
+// A new listing shows at once, from its first line, with nothing selected,
+// whether the window is open or closed.
+TEST_F(FuncList, NewListingShowsFromItsFirstLineWithNothingSelected) {
     w.SetListing(listing);
-    QApplication::processEvents();
-    const QString shown = w.Values->toPlainText();
-    ASSERT_EQ(shown.toStdString(), listing[0] + "\n" + listing[1] + "\n" + listing[2]);
+    EXPECT_EQ(w.Values->toPlainText().toStdString(), listing[0] + "\n" + listing[1] + "\n" + listing[2]);
 
-    w.hide();
     auto numbers = std::make_shared<ValueListing>(ValueListing::Form::Value);
-    numbers->add(1, 2, 3);
-    numbers->add(-1, 0.5, 1e7);
+    for (int i = 0; i < 200; ++i) numbers->add(i, 0.5, 1e7);
     w.SetListing(numbers);
-    QApplication::processEvents();
-    EXPECT_EQ(w.Values->toPlainText(), shown);
-    EXPECT_EQ(w.Lines(), numbers->lines());
-    w.ShowListing();
-    EXPECT_EQ(w.Values->toPlainText().toStdString(), numbers->line(0) + "\n" + numbers->line(1));
-    EXPECT_EQ(w.Lines(), numbers->lines());
+    w.Values->select({150, 0}, {160, 3});
+    ASSERT_GT(w.Values->topLine(), 100u);
+    for (bool open : {true, false}) {
+        w.setVisible(open);
+        w.Values->select({150, 0}, {160, 3});
+        w.SetListing(numbers);
+        EXPECT_EQ(w.Values->topLine(), 0u) << open;
+        EXPECT_FALSE(w.Values->hasSelection()) << open;
+        EXPECT_EQ(w.Lines(), numbers->lines()) << open;
+    }
 
     w.SetListing({"1", ""});
     EXPECT_EQ(w.Lines(), (std::vector<std::string>{"1", ""}));
-    QApplication::processEvents();
-    EXPECT_EQ(w.Values->toPlainText(), "1\n\n");
+    EXPECT_EQ(w.Values->toPlainText(), "1\n");
 }
 
 // A selection in the text of an earlier listing is gone with it.
 TEST_F(FuncList, CopyAndCutOfANewListingStartWithoutASelection) {
     QClipboard* clip = QGuiApplication::clipboard();
     w.SetListing(listing);
-    QApplication::processEvents();
     w.Values->selectAll();
     w.hide();
     w.SetListing({"1", "2"});
@@ -226,10 +224,7 @@ TEST_F(FuncList, CopyAndCutNeedASelection) {
     EXPECT_EQ(clip->text(), "before");
     EXPECT_EQ(w.Lines(), listing);
 
-    QTextCursor c = w.Values->textCursor();
-    c.movePosition(QTextCursor::Start);
-    c.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
-    w.Values->setTextCursor(c);
+    w.Values->select({0, 0}, {0, listing[0].size()});
     w.Copy1Click();
     EXPECT_EQ(clip->text().toStdString(), listing[0]);
     EXPECT_EQ(w.Lines(), listing);
@@ -238,6 +233,86 @@ TEST_F(FuncList, CopyAndCutNeedASelection) {
     w.Cut1Click();
     EXPECT_EQ(clip->text().toStdString(), listing[0]);
     EXPECT_EQ(w.Lines(), (std::vector<std::string>{"", listing[1], listing[2]}));
+}
+
+void Key(QWidget* to, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(to, &press);
+}
+
+void Mouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButtons held = Qt::LeftButton) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(at), to->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(to, &e);
+}
+
+// The keys and the pointer select what Copy then takes.
+TEST_F(FuncList, KeysAndPointerSelectTheTextCopyTakes) {
+    QClipboard* clip = QGuiApplication::clipboard();
+    w.SetListing(listing);
+    ListingView* v = w.Values;
+    Key(v, Qt::Key_End, Qt::ShiftModifier);
+    w.Copy1Click();
+    EXPECT_EQ(clip->text().toStdString(), listing[0]);
+    Key(v, Qt::Key_Down, Qt::ShiftModifier);
+    Key(v, Qt::Key_Left, Qt::ShiftModifier);
+    w.Copy1Click();
+    EXPECT_EQ(clip->text().toStdString(), listing[0] + "\n" + listing[1].substr(0, listing[1].size() - 1));
+    Key(v, Qt::Key_Right);
+    EXPECT_FALSE(v->hasSelection()) << "a move without Shift leaves nothing selected";
+    Key(v, Qt::Key_A, Qt::ControlModifier);
+    Key(v, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), v->toPlainText());
+
+    // Characters are as wide as each other: the pointer picks columns.
+    const QFontMetrics fm(v->font());
+    const int cw = fm.horizontalAdvance(QLatin1Char('0'));
+    const int y1 = 4 + fm.lineSpacing() + fm.lineSpacing() / 2;  // inside the second line
+    QWidget* port = v->viewport();
+    Mouse(port, QEvent::MouseButtonPress, {4 + 2 * cw, y1});
+    Mouse(port, QEvent::MouseMove, {4 + 8 * cw, y1});
+    Mouse(port, QEvent::MouseButtonRelease, {4 + 8 * cw, y1}, Qt::NoButton);
+    EXPECT_EQ(v->selectedText().toStdString(), listing[1].substr(2, 6));
+    Mouse(port, QEvent::MouseButtonDblClick, {4 + 3 * cw, y1});
+    EXPECT_EQ(v->selectedText(), "-2.000") << "a double click takes the number under the pointer";
+}
+
+// Only the lines in sight are made; the scroll bar spans every line, and
+// the end of a listing of a million points is a key press away.
+TEST_F(FuncList, AMillionLinesScrollToTheirEnd) {
+    auto numbers = std::make_shared<ValueListing>(ValueListing::Form::Curve);
+    for (int i = 0; i < 1000000; ++i) numbers->add(i * 0.1, 1, 2, 3);
+    w.SetListing(numbers);
+    ListingView* v = w.Values;
+    ASSERT_EQ(v->lineCount(), 1000000u);
+    const int sight = v->verticalScrollBar()->pageStep();
+    EXPECT_EQ(v->verticalScrollBar()->maximum(), 1000000 - sight);
+    Key(v, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(v->position().line, 999999u);
+    EXPECT_EQ(v->topLine(), static_cast<std::size_t>(1000000 - sight));
+    Key(v, Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(v->selectedText().count(QLatin1Char('\n')), sight);
+}
+
+// The selection is painted behind its own characters and nowhere else.
+TEST_F(FuncList, SelectionIsPaintedWhereItIs) {
+    w.SetListing(listing);
+    ListingView* v = w.Values;
+    const QFontMetrics fm(v->font());
+    v->select({1, 2}, {1, 8});
+    const QImage shot = v->viewport()->grab().toImage();
+    const QColor band = v->palette().highlight().color();
+    auto highlighted = [&](int line) {
+        int n = 0;
+        const int y = 4 + line * fm.lineSpacing() + fm.lineSpacing() / 2;
+        for (int x = 0; x < shot.width(); ++x) n += shot.pixelColor(x, y) == band;
+        return n;
+    };
+    EXPECT_EQ(highlighted(0), 0);
+    EXPECT_EQ(highlighted(2), 0);
+    const int wide = fm.horizontalAdvance(QStringLiteral("000000"));
+    EXPECT_GT(highlighted(1), wide / 3);
+    EXPECT_LE(highlighted(1), wide);
 }
 
 TEST_F(FuncList, PrintWritesAPdfAndACancelPrintsNothing) {

@@ -2,8 +2,9 @@
 // program's forms, presses "1" on the start menu and saves one window as PNG.
 // "draw" enters the formula and 40 curves through their dialogs and presses
 // Draw; "arrows" then presses the right arrow twice; "cone", "helix" and
-// "torus" draw a sample of modes 2, 3 and 4.
-// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus]
+// "torus" draw a sample of modes 2, 3 and 4; "listing" shows the value
+// listing of "draw" with a few lines selected.
+// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus|listing]
 // (under a display, e.g. xvfb-run)
 #include <QApplication>
 #include <QDialog>
@@ -19,6 +20,7 @@
 #include "app/TMainMenu1.h"
 #include "ui/Changer1.h"
 #include "ui/Eqn1Dlg.h"
+#include "ui/FuncVals.h"
 #include "ui/Globals.h"
 #include "ui/Kit.h"
 #include "ui/THelpDlg.h"
@@ -52,6 +54,7 @@ struct Sample {
 const Sample kSamples[] = {
     {"draw", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"arrows", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
+    {"listing", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"cone", "btnChoice2", {{"Edit1", QStringLiteral("2-r/2")}}},
     {"helix",
      "btnChoice3",
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
     const Sample* sample = FindSample(which);
     const bool drawing = sample != nullptr;
     if (argc < 2 || argc > 3 || !(Is(which, "main") || Is(which, "start") || Is(which, "help") || drawing)) {
-        std::fputs("usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus]\n",
+        std::fputs("usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus|listing]\n",
                    stderr);
         return 2;
     }
@@ -100,11 +103,16 @@ int main(int argc, char** argv) {
                 VemloScrn1->Arrow4->click();
                 VemloScrn1->Arrow4->click();
             }
+            if (Is(which, "listing")) {
+                VemloScrn1->ListFunctionValues1->trigger();
+                vemlo::FuncList->Values->select({3, 11}, {6, 21});
+            }
         }
         QTimer::singleShot(1000, [&] {
             QWidget* w = VemloScrn1;
             if (Is(which, "start")) w = vemlo::MainMenu1;
             if (Is(which, "help")) w = vemlo::HelpDlg;
+            if (Is(which, "listing")) w = vemlo::FuncList;
             rc = w->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
             QApplication::quit();
         });
