@@ -2,7 +2,6 @@
 
 namespace vemlo {
 
-GraphState::GraphState()
-    : Movie(static_cast<std::size_t>(MaxFrames + 1) * (MaxQuads + 1)), Quads(MaxQuads + 1) {}
+GraphState::GraphState() : Quads(MaxQuads + 1) {}
 
 }  // namespace vemlo

@@ -71,7 +71,7 @@ struct GraphState : FormulaState {
     std::int32_t IUB = 0, JUB = 0, NC = 0;
 
     // Movie.
-    MovieList Movie;  // MaxFrames + 1 frames of MaxQuads + 1 records, allocated once
+    MovieList Movie;  // MaxFrames + 1 frames of MaxQuads + 1 records, allocated by movieAt
     std::int32_t FrameNo = 0, NumOfFrames = 0, FrameSpeed = 0;
     bool Framing = false;
 
@@ -89,8 +89,12 @@ struct GraphState : FormulaState {
     std::int32_t ILeft = 0;
     std::int32_t FontSize = 0;
 
-    /// Facet i of frame f in the frame store.
-    PolyRecord& movieAt(int f, int i) { return Movie[static_cast<std::size_t>(f) * (MaxQuads + 1) + i]; }
+    /// Facet i of frame f in the frame store. The store (15 MB) is made whole,
+    /// of blank records, on first use: most drawings never make a movie.
+    PolyRecord& movieAt(int f, int i) {
+        if (Movie.empty()) Movie.resize(static_cast<std::size_t>(MaxFrames + 1) * (MaxQuads + 1));
+        return Movie[static_cast<std::size_t>(f) * (MaxQuads + 1) + i];
+    }
 };
 
 }  // namespace vemlo

@@ -1,5 +1,6 @@
 #include "engine/Listing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -108,6 +109,11 @@ void ValueListing::add(double a, double b, double c, double d) {
     if (numbers_.empty()) numbers_.reserve(Width(form_) * 1024);
     numbers_.insert(numbers_.end(), {a, b, c});
     if (form_ == Form::Curve) numbers_.push_back(d);
+}
+
+void ValueListing::reserve(std::size_t lines) {
+    if (form_ == Form::Text) return;
+    numbers_.reserve(Width(form_) * std::min(lines, MaxLines));
 }
 
 std::string ValueListing::line(std::size_t i) const {

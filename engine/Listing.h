@@ -44,6 +44,9 @@ public:
     /// The numbers of one line, in the order of its form's line (Curve takes
     /// all four, the others the first three); ignored once the listing is full.
     void add(double a, double b, double c, double d = 0);
+    /// Makes room for this many lines at once, at most MaxLines, so a long
+    /// listing is not copied as it grows; a listing of text lines ignores it.
+    void reserve(std::size_t lines);
     std::size_t size() const { return form_ == Form::Text ? text_.size() : numbers_.size() / Width(form_); }
     bool empty() const { return size() == 0; }
     bool full() const { return size() >= MaxLines; }

@@ -22,6 +22,17 @@ CurvePoint At(PointEval& ev, double t) {
     return p;
 }
 
+// The number of points the walk over t lists, and one more in case rounding
+// adds a point; 0 when no step forward can be counted. The span is taken in
+// long double, so that far-apart finite bounds still give a finite count.
+std::size_t ExpectedLines(const GraphState& g) {
+    if (!(g.Step > 0)) return 0;
+    const long double n = (static_cast<long double>(g.MaxT) - g.MinT) / g.Step;
+    if (!(n >= 0)) return 0;
+    if (n >= ValueListing::MaxLines) return ValueListing::MaxLines;
+    return static_cast<std::size_t>(n) + 2;
+}
+
 }  // namespace
 
 void EvaluatePar(GraphState& g, Canvas& c, Host& h, EvalPath path) {
@@ -40,6 +51,7 @@ void EvaluatePar(GraphState& g, Canvas& c, Host& h, EvalPath path) {
     // The listing is the plot's own points, up to its limit, kept as they are
     // worked out: no second walk over t once the curve is drawn.
     ValueListing list(ValueListing::Form::Curve);
+    list.reserve(ExpectedLines(g));
     double listed = g.MinT;  // t of the last listed point
     for (g.T = g.MinT; walk.runs(g.T); g.T = walk.next(g.T)) {
         h.processMessages();

@@ -24,9 +24,9 @@ void DisplayList::clear() {
     complete_ = true;
 }
 
-bool DisplayList::room(std::size_t points) {
+bool DisplayList::room(std::size_t ops, std::size_t points) {
     if (!complete_) return false;
-    if (ops_.size() < kMaxOps && points_.size() + points <= 4 * kMaxOps) return true;
+    if (ops_.size() + ops <= kMaxOps && points_.size() + points <= kMaxPoints) return true;
     // What was kept can no longer show the picture: it is given up whole.
     clear();
     ops_.shrink_to_fit();
@@ -36,26 +36,49 @@ bool DisplayList::room(std::size_t points) {
 }
 
 void DisplayList::add(const Tools& t, Kind k, int x1, int y1, int x2, int y2, int first, int count) {
-    if (!room(0)) return;
+    if (!room(1, 0)) return;
     ops_.push_back(Op{k, t.penStyle, t.brushStyle, t.penWidth, t.pen, t.brush, t.font, t.fontSize, x1, y1, x2,
                       y2, first, count});
 }
 
+namespace {
+
+bool SameTools(const DisplayList::Op& op, const DisplayList::Tools& t) {
+    return op.penStyle == t.penStyle && op.brushStyle == t.brushStyle && op.penWidth == t.penWidth &&
+           op.pen == t.pen && op.brush == t.brush && op.font == t.font && op.fontSize == t.fontSize;
+}
+
+}  // namespace
+
+void DisplayList::lineTo(const Tools& t, int x, int y) {
+    const bool goesOn =
+        !ops_.empty() && ops_.back().kind == Kind::LineTo &&
+        static_cast<std::size_t>(ops_.back().first) + static_cast<std::size_t>(ops_.back().count) ==
+            points_.size() &&
+        SameTools(ops_.back(), t);
+    if (!room(goesOn ? 0 : 1, 1)) return;
+    points_.push_back(PointType{x, y});
+    if (goesOn)
+        ++ops_.back().count;
+    else
+        add(t, Kind::LineTo, 0, 0, 0, 0, static_cast<std::int32_t>(points_.size() - 1), 1);
+}
+
 void DisplayList::polygon(const Tools& t, const PointType* pts, int n) {
-    if (n <= 0 || !room(static_cast<std::size_t>(n))) return;
+    if (n <= 0 || !room(1, static_cast<std::size_t>(n))) return;
     const auto first = static_cast<std::int32_t>(points_.size());
     points_.insert(points_.end(), pts, pts + n);
     add(t, Kind::Polygon, 0, 0, 0, 0, first, n);
 }
 
 void DisplayList::text(const Tools& t, int x, int y, const std::string& s) {
-    if (!room(0)) return;
+    if (!room(1, 0)) return;
     texts_.push_back(s);
     add(t, Kind::Text, x, y, 0, 0, static_cast<std::int32_t>(texts_.size() - 1), 0);
 }
 
 void DisplayList::picture(int x, int y, const QImage& image) {
-    if (!room(0)) return;
+    if (!room(1, 0)) return;
     pictures_.push_back(image);
     add(Tools{}, Kind::Picture, x, y, image.width(), image.height(),
         static_cast<std::int32_t>(pictures_.size() - 1), 0);

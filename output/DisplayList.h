@@ -4,9 +4,11 @@
 /// drawn with. Replayed on a canvas it draws the same pixels again; painted
 /// on a QPainter (PaintDisplayList, output/VectorGraph.h) it becomes vectors.
 ///
-/// Steps are small fixed records; the corners of polygons, the texts and the
-/// pictures are kept aside in their own arrays, so recording a facet costs
-/// one record and its corners and no allocation once the arrays have grown.
+/// Steps are small fixed records; the corners of polygons, the points of
+/// lines, the texts and the pictures are kept aside in their own arrays, so
+/// recording a facet costs one record and its corners and no allocation once
+/// the arrays have grown. Lines drawn one after another with the same tools
+/// are one step: a curve of a million points costs its points and one record.
 
 #include <QImage>
 #include <cstdint>
@@ -31,11 +33,13 @@ public:
         Color brush;
         Color font;
         std::int32_t fontSize;
-        /// MoveTo/LineTo: the point; Rectangle/FillRect: the corners as given;
+        /// MoveTo: the point; Rectangle/FillRect: the corners as given;
         /// Text/Picture: the top-left corner.
         std::int32_t x1, y1, x2, y2;
-        /// Polygon: first corner and count in points(); Text: index in
-        /// texts(); Picture: index in pictures().
+        /// Polygon: first corner and count in points(); LineTo: the first
+        /// point and the number of points the pen is drawn to, one after
+        /// another, in points(); Text: index in texts(); Picture: index in
+        /// pictures().
         std::int32_t first, count;
     };
 
@@ -50,9 +54,10 @@ public:
         int fontSize = 10;
     };
 
-    /// More steps than this are not kept: the list is then incomplete and
-    /// says so, until it is emptied again.
+    /// More steps or points than these are not kept: the list is then
+    /// incomplete and says so, until it is emptied again.
     static constexpr std::size_t kMaxOps = 1'000'000;
+    static constexpr std::size_t kMaxPoints = 4 * kMaxOps;
 
     DisplayList();
 
@@ -63,7 +68,8 @@ public:
     bool empty() const { return ops_.empty(); }
 
     void moveTo(const Tools& t, int x, int y) { add(t, Kind::MoveTo, x, y, 0, 0, 0, 0); }
-    void lineTo(const Tools& t, int x, int y) { add(t, Kind::LineTo, x, y, 0, 0, 0, 0); }
+    /// Goes on with the last step when it is a line drawn with the same tools.
+    void lineTo(const Tools& t, int x, int y);
     void polygon(const Tools& t, const PointType* pts, int n);
     void rectangle(const Tools& t, int x1, int y1, int x2, int y2) {
         add(t, Kind::Rectangle, x1, y1, x2, y2, 0, 0);
@@ -87,7 +93,7 @@ public:
     static void setTools(Canvas& c, const Op& op);
 
 private:
-    bool room(std::size_t points);
+    bool room(std::size_t ops, std::size_t points);
     void add(const Tools& t, Kind k, int x1, int y1, int x2, int y2, int first, int count);
 
     std::vector<Op> ops_;
@@ -106,7 +112,10 @@ void DisplayList::replay(Canvas& c, PictureFn picture) const {
                 c.moveTo(op.x1, op.y1);
                 break;
             case Kind::LineTo:
-                c.lineTo(op.x1, op.y1);
+                for (std::int32_t i = 0; i < op.count; ++i) {
+                    const PointType& p = points_[static_cast<std::size_t>(op.first + i)];
+                    c.lineTo(p.x, p.y);
+                }
                 break;
             case Kind::Polygon:
                 c.polygon(points_.data() + op.first, op.count);

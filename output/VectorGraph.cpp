@@ -61,7 +61,10 @@ public:
                     pos_ = QPoint(op.x1, op.y1);
                     break;
                 case Kind::LineTo:
-                    lineTo(op);
+                    for (std::int32_t i = 0; i < op.count; ++i) {
+                        const PointType& to = list_.points()[static_cast<std::size_t>(op.first + i)];
+                        lineTo(op, QPoint(to.x, to.y));
+                    }
                     break;
                 case Kind::Polygon:
                     polygon(op);
@@ -84,8 +87,7 @@ public:
     }
 
 private:
-    void lineTo(const Op& op) {
-        const QPoint to(op.x1, op.y1);
+    void lineTo(const Op& op, QPoint to) {
         if (op.penStyle == TPenStyle::Clear) {
             endRun();
         } else {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <utility>
 
 #include "engine/Listing.h"
@@ -159,6 +160,28 @@ TEST_F(CurveTest, AStepLostNextToAHugeStartStillEnds) {
     Draw();
     EXPECT_EQ(host.pumps, 1);
     EXPECT_EQ(host.listing().size(), 1u);
+}
+
+// Ranges whose length in steps is no number, negative or past any double:
+// the curve lists what its walk meets and nothing else.
+TEST_F(CurveTest, RangesOfAnyLengthListWhatTheWalkMeets) {
+    const double inf = std::numeric_limits<double>::infinity(),
+                 nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double t0, t1, step;
+        std::size_t lines;
+    } rows[] = {
+        {1, 0, 0.1, 0},   {0, 1, 0, 1},   {0, 1, -0.5, 1},  {0, 1, nan, 1},  {nan, 1, 0.5, 0},
+        {0, nan, 0.5, 0}, {0, 1, inf, 1}, {0, inf, inf, 2}, {-inf, 0, 1, 1}, {-1e308, 1e308, 1e308, 3},
+    };
+    g.XFunc = g.YFunc = g.ZFunc = "0";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.t0 << ' ' << r.t1 << ' ' << r.step);
+        Range(r.t0, r.t1, r.step);
+        host = RecordingHost();
+        Draw();
+        EXPECT_EQ(host.listing().size(), r.lines);
+    }
 }
 
 TEST_F(CurveTest, EvaluateFClearsTheListingAndTheStoreFirst) {

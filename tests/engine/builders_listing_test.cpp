@@ -74,6 +74,24 @@ TEST(ListingLines, AListingNeverGrowsPastItsLimit) {
               ValueListing::MaxLines);
 }
 
+// Room asked for ahead is held to the limit, however many lines are asked
+// for, and changes none of the lines.
+TEST(ListingLines, RoomAskedForAheadIsHeldToTheLimit) {
+    for (std::size_t lines :
+         {std::size_t{0}, std::size_t{3}, ValueListing::MaxLines, ValueListing::MaxLines + 1,
+          std::numeric_limits<std::size_t>::max() / 3, std::numeric_limits<std::size_t>::max()}) {
+        SCOPED_TRACE(lines);
+        ValueListing list(ValueListing::Form::Curve);
+        list.reserve(lines);
+        EXPECT_TRUE(list.empty());
+        list.add(0.5, 1, 2, 3);
+        EXPECT_EQ(list.lines(), std::vector<std::string>{CurveLine(0.5, 1, 2, 3)});
+    }
+    ValueListing text = ValueListing::FromLines({"a"});
+    text.reserve(std::numeric_limits<std::size_t>::max());
+    EXPECT_EQ(text.lines(), std::vector<std::string>{"a"});
+}
+
 // A listing keeps numbers and makes each line from them as its form says;
 // the cylindrical form shows its angle in degrees.
 TEST(ListingLines, EachFormMakesItsLinesFromItsNumbers) {

@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <functional>
+#include <ostream>
 
 #include "engine/Contours.h"
 #include "engine/Host.h"
@@ -98,6 +100,14 @@ QImage PaintedVectors(const DisplayList& steps, QSize size) {
     return out;
 }
 
+// The drawing calls a list replays: a run of lines counts each line.
+std::size_t CanvasCalls(const DisplayList& steps) {
+    std::size_t n = 0;
+    for (const DisplayList::Op& op : steps.ops())
+        n += op.kind == DisplayList::Kind::LineTo ? static_cast<std::size_t>(op.count) : 1;
+    return n;
+}
+
 TEST(DisplayList, RecordedGraphsReplayToTheSamePixels) {
     const struct {
         char mode;
@@ -109,7 +119,7 @@ TEST(DisplayList, RecordedGraphsReplayToTheSamePixels) {
         Drawn d;
         DrawRecorded(g, d, r.contours);
         ASSERT_TRUE(d.steps.complete());
-        EXPECT_GT(d.steps.ops().size(), 100u);
+        EXPECT_GT(CanvasCalls(d.steps), 100u);
         EXPECT_EQ(Replayed(d.steps, d.image.size()), d.image);
     }
 }
@@ -165,9 +175,51 @@ struct Recorded {
 
 TEST(DisplayList, EveryKindOfStepReplaysToTheSamePixels) {
     const Recorded r(true);
-    // The rectangles' outlines are drawn inside them, not recorded as lines of their own.
-    EXPECT_EQ(r.steps.ops().size(), 15u);
+    // The rectangles' outlines are drawn inside them, not recorded as lines
+    // of their own; each two lines drawn with the same tools are one step.
+    EXPECT_EQ(CanvasCalls(r.steps), 15u);
+    EXPECT_EQ(r.steps.ops().size(), 13u);
     EXPECT_EQ(Replayed(r.steps, r.image.size()), r.image);
+}
+
+// Lines as the builders draw them: runs with one pen, the pen changed in
+// the middle of a run, moves to where the pen is and elsewhere, dashed and
+// solid, a facet and a clear pen between lines, a wide pen's dot.
+void Polylines(QImageCanvas& c) {
+    c.setPenStyle(TPenStyle::DashDot);
+    c.moveTo(4, 4);
+    c.lineTo(40, 4);
+    c.lineTo(40, 30);
+    c.lineTo(10, 30);
+    c.setPenColor(0x0000FF);
+    c.lineTo(10, 50);
+    c.lineTo(50, 50);
+    c.moveTo(50, 50);  // a dashed line starts its pattern again
+    c.lineTo(80, 50);
+    c.setPenStyle(TPenStyle::Solid);
+    c.setPenColor(0x008000);
+    c.moveTo(60, 4);
+    c.lineTo(90, 4);
+    c.lineTo(90, 20);
+    c.moveTo(90, 20);  // a solid one goes on
+    c.lineTo(60, 20);
+    c.moveTo(60, 30);
+    c.lineTo(90, 30);
+    c.setBrushColor(0xFFFF00);  // a tool lines do not use
+    c.lineTo(90, 40);
+    c.lineTo(90, 40);
+    const PointType facet[] = {{20, 60}, {40, 60}, {30, 75}};
+    c.polygon(facet, 3);
+    c.lineTo(5, 90);  // from where the pen was before the facet
+    c.setPenStyle(TPenStyle::Clear);
+    c.lineTo(30, 90);
+    c.setPenStyle(TPenStyle::Solid);
+    c.lineTo(30, 70);
+    c.setPenWidth(3);
+    c.setPenColor(0xFF0000);
+    c.lineTo(60, 95);
+    c.moveTo(75, 70);
+    c.lineTo(75, 70);  // the wide pen's dot
 }
 
 TEST(DisplayList, VectorsCoverThePixelsDrawn) {
@@ -175,6 +227,150 @@ TEST(DisplayList, VectorsCoverThePixelsDrawn) {
     const QImage vectors = PaintedVectors(r.steps, r.image.size());
     EXPECT_LT(Misplaced(vectors, r.image, 1), 0.002);
     EXPECT_LT(Misplaced(r.image, vectors, 1), 0.002);
+}
+
+// A stroke of the SVG: its colour, whether it is dashed, and the numbers of
+// its path.
+struct Stroke {
+    QString colour;
+    bool dashed;
+    std::vector<double> path;
+    friend bool operator==(const Stroke& a, const Stroke& b) {
+        return a.colour == b.colour && a.dashed == b.dashed && a.path == b.path;
+    }
+    friend std::ostream& operator<<(std::ostream& os, const Stroke& s) {
+        os << s.colour.toStdString() << (s.dashed ? " dashed" : "");
+        for (double v : s.path) os << ' ' << v;
+        return os;
+    }
+};
+
+// The unfilled paths of an SVG, with the stroke of the group around each.
+std::vector<Stroke> Strokes(const QString& svg) {
+    QFile f(svg);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&f);
+    struct Group {
+        QString fill, stroke;
+        bool dashed;
+    };
+    std::vector<Group> groups{{QStringLiteral("black"), QStringLiteral("none"), false}};
+    std::vector<Stroke> out;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType t = xml.readNext();
+        if (t == QXmlStreamReader::EndElement) {
+            groups.pop_back();
+            continue;
+        }
+        if (t != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        Group g = groups.back();
+        if (a.hasAttribute("fill")) g.fill = a.value("fill").toString();
+        if (a.hasAttribute("stroke")) g.stroke = a.value("stroke").toString();
+        if (a.hasAttribute("stroke-dasharray")) g.dashed = true;
+        groups.push_back(g);
+        if (xml.name() != u"path" || g.fill != u"none") continue;
+        Stroke s{g.stroke, g.dashed, {}};
+        static const QRegularExpression number(QStringLiteral("-?[0-9.]+"));
+        for (const QRegularExpressionMatch& m : number.globalMatch(a.value("d")))
+            s.path.push_back(m.captured().toDouble());
+        out.push_back(s);
+    }
+    return out;
+}
+
+// Lines drawn one after another with the same tools are kept as one step;
+// replayed and painted as vectors they are the lines drawn one by one: a
+// change of pen parts the stroke, a move to where a solid pen is does not,
+// on a dashed pen it starts the pattern again.
+TEST(DisplayList, RunsOfLinesReplayAndPaintAsDrawn) {
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    DisplayList steps;
+    {
+        RecordingCanvas c(image, steps);
+        Polylines(c);
+    }
+    EXPECT_EQ(CanvasCalls(steps), 24u);
+    EXPECT_EQ(steps.ops().size(), 19u);
+    EXPECT_EQ(Replayed(steps, image.size()), image);
+
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("lines.svg"));
+    ASSERT_TRUE(WriteVectorImage(svg, VectorFormat::Svg, steps, image.size()));
+    const QString black = QStringLiteral("#000000"), red = QStringLiteral("#ff0000"),
+                  green = QStringLiteral("#008000"), blue = QStringLiteral("#0000ff");
+    const std::vector<Stroke> expected = {
+        {black, true, {4.5, 4.5, 40.5, 4.5, 40.5, 30.5, 10.5, 30.5}},
+        {red, true, {10.5, 30.5, 10.5, 50.5, 50.5, 50.5}},
+        {red, true, {50.5, 50.5, 80.5, 50.5}},
+        {green, false, {60.5, 4.5, 90.5, 4.5, 90.5, 20.5, 60.5, 20.5}},
+        {green, false, {60.5, 30.5, 90.5, 30.5, 90.5, 40.5}},
+        {green, false, {90.5, 40.5, 5.5, 90.5}},
+        {green, false, {30.5, 90.5, 30.5, 70.5}},
+        {blue, false, {30.5, 70.5, 60.5, 95.5}},
+    };
+    EXPECT_EQ(Strokes(svg), expected);
+    const QImage vectors = PaintedVectors(steps, image.size());
+    EXPECT_LT(Misplaced(vectors, image, 1), 0.002);
+    EXPECT_LT(Misplaced(image, vectors, 1), 0.002);
+    EXPECT_EQ(vectors.pixel(75, 70), toQColor(0xFF0000).rgb()) << "the wide pen's dot";
+}
+
+// The points of lines count toward the list's bound as corners do; lines
+// with one pen need no step each, so a curve longer than the steps the list
+// keeps stays whole.
+TEST(DisplayList, LinesAreBoundByTheirPoints) {
+    const struct {
+        const char* what;
+        bool newPenEachLine;
+        std::size_t lines;
+        bool complete;
+    } rows[] = {
+        {"one pen, more lines than steps kept", false, DisplayList::kMaxOps + 1, true},
+        {"one pen, as many points as kept", false, DisplayList::kMaxPoints, true},
+        {"one pen, a point too many", false, DisplayList::kMaxPoints + 1, false},
+        {"a new pen each line, a step too many", true, DisplayList::kMaxOps, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        DisplayList steps;
+        DisplayList::Tools pen;
+        steps.moveTo(pen, 0, 0);
+        for (std::size_t i = 0; i < r.lines; ++i) {
+            if (r.newPenEachLine) pen.pen = static_cast<Color>(i & 1);
+            steps.lineTo(pen, static_cast<int>(i % 7), 3);
+        }
+        EXPECT_EQ(steps.complete(), r.complete);
+        if (r.complete) {
+            ASSERT_EQ(steps.ops().size(), 2u);
+            EXPECT_EQ(steps.ops()[1].count, static_cast<std::int32_t>(r.lines));
+            EXPECT_EQ(steps.points().size(), r.lines);
+            EXPECT_EQ(steps.points().back(), (PointType{static_cast<int>((r.lines - 1) % 7), 3}));
+        } else {
+            EXPECT_TRUE(steps.empty());
+            EXPECT_TRUE(steps.points().empty());
+            steps.lineTo(pen, 1, 1);
+            EXPECT_TRUE(steps.empty()) << "nothing is kept until the list is emptied";
+        }
+    }
+}
+
+// A space curve of many points drawn by its builder is a handful of steps.
+TEST(DisplayList, ACurveIsKeptAsItsPoints) {
+    GraphState g = Mode('3');
+    g.XFunc = "2*Cos(4*t)";
+    g.YFunc = "2*Sin(4*t)";
+    g.ZFunc = "t";
+    g.MinT = -3;
+    g.MaxT = 3;
+    g.Step = 0.0005;
+    Drawn d;
+    DrawRecorded(g, d, false, QSize(640, 480));
+    ASSERT_TRUE(d.steps.complete());
+    EXPECT_GT(d.steps.points().size(), 12000u);
+    EXPECT_LT(d.steps.ops().size(), 200u);
+    EXPECT_EQ(Replayed(d.steps, d.image.size()), d.image);
 }
 
 // The box around the pixels of a colour.
