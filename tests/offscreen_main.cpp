@@ -8,7 +8,9 @@
 
 #ifdef VEMLO_TEST_FORMS
 #include "app/Forms.h"
+#include "ui/CommandGuard.h"
 #include "ui/Globals.h"
+#include "ui/TVemloScrn1.h"
 #endif
 
 namespace {
@@ -32,6 +34,9 @@ int main(int argc, char** argv) {
 #ifdef VEMLO_TEST_FORMS
     vemlo::SetScreenSizeOverride(QSize(1440, 900));
     vemlo::CreateForms();
+    // The tests look at the commands while a drawing runs: they show
+    // disabled from its start.
+    vemlo::VemloScrn1->Guard->setDelay(0);
 #endif
     const int rc = RUN_ALL_TESTS();
 #ifdef VEMLO_TEST_FORMS

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/CommandGuard.h"
 #include "ui/ContourCommands.h"
 #include "ui/DecorationCommands.h"
 #include "ui/FileCommands.h"
@@ -64,6 +65,7 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     ColorsAndSamples = new ColorCommands(*this);
     ConnectButtons();
     Drag = new DragTurn(*this);
+    Guard = new CommandGuard(*this);
     Host1.setListingSink([this](std::shared_ptr<const ValueListing> listing) {
         Listing = listing;
         if (FuncList) FuncList->SetListing(std::move(listing));

@@ -27,6 +27,7 @@ namespace vemlo {
 class DecorationCommands;
 class ContourCommands;
 class ColorCommands;
+class CommandGuard;
 class DragTurn;
 struct DrawRequest;
 struct FormulaLabels;
@@ -164,6 +165,8 @@ public:
     MovieCommands* Movies = nullptr;
     /// Turning the graph by hand: drags and arrow keys on the graphing image.
     DragTurn* Drag = nullptr;
+    /// Keeps the commands from running while one draws.
+    CommandGuard* Guard = nullptr;
 
     /// The widget side of a new graph's defaults: labels and title bar
     /// emptied, compass boxes at 30 and 40, Cancel Draw hidden, canvas font.
@@ -196,8 +199,8 @@ public:
     DrawRequest GraphRequest() const;
     /// Composes PicMap and LMap from the graphing image as it is now.
     void ComposePictures();
-    /// Whether a command is drawing. Meanwhile every command but Cancel Draw
-    /// is disabled, so no command ever runs inside a drawing.
+    /// Whether a command is drawing. Meanwhile no command but Cancel Draw
+    /// runs, so no command ever runs inside a drawing.
     bool Busy() const { return lockDepth_ > 0; }
 
     // The settings dialogs (TVemloScrn1Settings.cpp).
@@ -230,15 +233,14 @@ private:
     void CreateComponents();
     void CreateMenu();
     void ConnectButtons();
-    /// Disables every enabled command of this window and every other visible
-    /// window, Cancel Draw excepted; UnlockCommands enables exactly those again.
+    /// Keeps every command of this window and every other open window from
+    /// running, Cancel Draw excepted, until UnlockCommands (see CommandGuard).
     void LockCommands();
     void UnlockCommands();
     /// Shows and hides the menu items that depend on the graph mode.
     void SetModeItems();
 
     int lockDepth_ = 0;
-    std::vector<QPointer<QObject>> locked_;
 };
 
 /// Holds the commands locked for the lifetime of a drawing command.

@@ -12,6 +12,7 @@
 #include "engine/View.h"
 #include "output/Pictures.h"
 #include "ui/Axes1.h"
+#include "ui/CommandGuard.h"
 #include "ui/Eqn1Dlg.h"
 #include "ui/FuncVals.h"
 #include "ui/Globals.h"
@@ -31,50 +32,11 @@ void TVemloScrn1::ConnectButtons() {
 }
 
 void TVemloScrn1::LockCommands() {
-    if (lockDepth_++ > 0) return;
-    auto lock = [this](QObject* o, bool enabled) {
-        if (!enabled) return;
-        locked_.emplace_back(o);
-    };
-    // A hidden item reports itself disabled; its own switch shows once it is shown.
-    auto ownEnabled = [](QAction* a) {
-        if (a->isVisible()) return a->isEnabled();
-        a->setVisible(true);
-        const bool enabled = a->isEnabled();
-        a->setVisible(false);
-        return enabled;
-    };
-    // The window's own commands; the dialogs it holds keep their inner actions.
-    auto inDialog = [this](QObject* o) {
-        for (QObject* p = o->parent(); p && p != this; p = p->parent())
-            if (qobject_cast<QDialog*>(p)) return true;
-        return false;
-    };
-    for (QAction* a : findChildren<QAction*>())
-        if (!inDialog(a)) lock(a, ownEnabled(a));
-    for (QWidget* w : std::initializer_list<QWidget*>{DrawButn2, Arrow1, Arrow2, Arrow3, Arrow4})
-        lock(w, w->isEnabled());
-    // The start menu, the help and the listing must not act on the graph
-    // while it is drawn either.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible()) lock(w, w->isEnabled());
-    for (const QPointer<QObject>& o : locked_) {
-        if (auto* a = qobject_cast<QAction*>(o.data()))
-            a->setEnabled(false);
-        else if (auto* w = qobject_cast<QWidget*>(o.data()))
-            w->setEnabled(false);
-    }
+    if (lockDepth_++ == 0) Guard->lock();
 }
 
 void TVemloScrn1::UnlockCommands() {
-    if (--lockDepth_ > 0) return;
-    for (const QPointer<QObject>& o : locked_) {
-        if (auto* a = qobject_cast<QAction*>(o.data()))
-            a->setEnabled(true);
-        else if (auto* w = qobject_cast<QWidget*>(o.data()))
-            w->setEnabled(true);
-    }
-    locked_.clear();
+    if (--lockDepth_ == 0) Guard->unlock();
 }
 
 void TVemloScrn1::closeEvent(QCloseEvent* event) {

@@ -1,16 +1,20 @@
 // The main window's commands driven as a user drives them: the function
 // dialog, Draw and Cancel Draw, Clear Screen, the curves, axes and title
 // dialogs, and the value listing.
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <set>
 
 #include "dialog_driver.h"
 #include "engine/View.h"
 #include "ui/Axes1.h"
 #include "ui/Changer1.h"
+#include "ui/CommandGuard.h"
 #include "ui/Eqn1Dlg.h"
 #include "ui/FuncVals.h"
 #include "ui/Kit.h"
@@ -234,6 +238,68 @@ TEST_F(CommandsTest, CancelDrawStopsTheSurfaceAndOtherCommandsWaitForTheEnd) {
     VemloScrn1->Step1->setVisible(true);
     EXPECT_TRUE(VemloScrn1->Step1->isEnabled());
     VemloScrn1->Step1->setVisible(false);
+}
+
+// A drawing shows the commands disabled only once it has lasted the guard's
+// delay; before that they look as ever, yet a click on any of them is
+// dropped. Cancel Draw takes clicks all along.
+TEST_F(CommandsTest, ShortDrawingsDropClicksWithoutGreyingTheCommands) {
+    Pick('1');
+    EnterFunction(QString::fromLatin1(kHump));
+    SetCurves("80", "80");
+    CommandGuard& guard = *VemloScrn1->Guard;
+    auto click = [](QWidget* w) {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, at, w->mapToGlobal(at), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        }
+    };
+    const struct {
+        int delayMs;
+        int waitMs;  // how long the probe lets the drawing's events run
+        bool greyed;
+    } rows[] = {{10000, 0, false}, {20, 80, true}};
+    for (const auto& r : rows) {
+        guard.setDelay(r.delayMs);
+        VemloScrn1->ClearScreen1->trigger();
+        const QImage empty = Picture();
+        const double theta = TheGraph().Theta;
+        struct {
+            bool ran = false, drawOn = false, startMenuOn = false;
+        } seen;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                seen.ran = true;
+                QEventLoop wait;
+                QTimer::singleShot(r.waitMs, &wait, &QEventLoop::quit);
+                wait.exec();
+                seen.drawOn = VemloScrn1->DrawButn2->isEnabled();
+                seen.startMenuOn = MainMenu1->isEnabled();
+                click(VemloScrn1->Arrow4);
+                click(MainMenu1->btnChoice2);
+                click(VemloScrn1->DrawBtn);
+            },
+            Qt::QueuedConnection);
+        Draw();
+        ASSERT_TRUE(seen.ran) << r.delayMs;
+        EXPECT_EQ(seen.drawOn, !r.greyed) << r.delayMs;
+        EXPECT_EQ(seen.startMenuOn, !r.greyed) << r.delayMs;
+        EXPECT_EQ(TheGraph().Theta, theta) << "the arrow did not turn the view";
+        EXPECT_EQ(TheGraph().Choice, '1') << "the start menu did not pick another mode";
+        EXPECT_TRUE(SameButAxes(empty, Picture(), TheGraph())) << "Cancel Draw stopped the drawing";
+        EXPECT_FALSE(guard.shown());
+        EXPECT_TRUE(VemloScrn1->DrawButn2->isEnabled());
+        EXPECT_TRUE(MainMenu1->isEnabled());
+        EXPECT_TRUE(VemloScrn1->ClearScreen1->isEnabled());
+    }
+    guard.setDelay(0);
+    // Once the drawing is over, clicks work again.
+    const double theta = TheGraph().Theta;
+    click(VemloScrn1->Arrow4);
+    EXPECT_NEAR(TheGraph().Theta, theta + 10 * 3.14159265358979 / 180, 1e-9);
 }
 
 TEST_F(CommandsTest, CurvesAreRoundedAndKeptWithin1To80) {
