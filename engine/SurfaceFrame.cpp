@@ -24,12 +24,6 @@ Eye EyeOf(const GraphState& g) {
     return e;
 }
 
-double ForwardDifference(const std::function<double(double, double)>& f, double a, double b, bool alongA) {
-    constexpr double h = 0.001;
-    const double ahead = alongA ? f(a + h, b) : f(a, b + h);
-    return (ahead - f(a, b)) / h;
-}
-
 Verdict HeightTest(GraphState& g, double f, double lo, double hi) {
     if (g.TokenError) {
         g.FuncError = true;
@@ -141,12 +135,6 @@ bool DrawLineCase(GraphState& g, Canvas& c, SurfaceModel& m, const ParamGrid& p)
         if (pf && pt) c.lineTo(pt->x, pt->y);
     }
     return true;
-}
-
-void ListGrid(double& u, double& v, const ParamGrid& p, const std::function<void(double, double)>& visit) {
-    const Sweep su = p.u.points(), sv = p.v.points();
-    for (u = p.u.min; su.runs(u); u = su.next(u))
-        for (v = p.v.min; sv.runs(v); v = sv.next(v)) visit(u, v);
 }
 
 BuildEnd BuildHeightSurface(GraphState& g, Canvas& c, Host& h, PointEval& ev, SurfaceModel& m,

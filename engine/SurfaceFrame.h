@@ -70,7 +70,12 @@ public:
 
 /// The forward difference (f(a + h, b) - f(a, b)) / h along a, or along b,
 /// with h = 0.001; the shifted point is evaluated first.
-double ForwardDifference(const std::function<double(double, double)>& f, double a, double b, bool alongA);
+template <class F>
+double ForwardDifference(const F& f, double a, double b, bool alongA) {
+    constexpr double h = 0.001;
+    const double ahead = alongA ? f(a + h, b) : f(a, b + h);
+    return (ahead - f(a, b)) / h;
+}
 
 /// The corner test of surfaces over a height: a syntax error sets FuncError
 /// and stops; a math error, a height that is NaN or infinite, or one outside
@@ -113,6 +118,11 @@ BuildEnd BuildHeightSurface(GraphState& g, Canvas& c, Host& h, PointEval& ev, Su
 /// Walks the listed points: u over its points (outer), v over its points
 /// (inner, restarting for each u), with the state's own variables as the loop
 /// variables, so they are left past the ranges' ends.
-void ListGrid(double& u, double& v, const ParamGrid& p, const std::function<void(double, double)>& visit);
+template <class Visit>
+void ListGrid(double& u, double& v, const ParamGrid& p, const Visit& visit) {
+    const Sweep su = p.u.points(), sv = p.v.points();
+    for (u = p.u.min; su.runs(u); u = su.next(u))
+        for (v = p.v.min; sv.runs(v); v = sv.next(v)) visit(u, v);
+}
 
 }  // namespace vemlo
