@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/Axes.h"
-#include "engine/NamedColors.h"
 #include "engine/Modes.h"
+#include "engine/NamedColors.h"
 #include "engine/Settings.h"
 #include "engine/Sweep.h"
 #include "engine/View.h"
@@ -149,11 +149,11 @@ void EditLine(GraphState& g, Canvas& c, Host& h) {
 namespace {
 
 // One running range of the extent. A value that is not finite is left out; a
-// bound whose seed was left out takes the next finite value.
+// bound whose first value was left out takes the next finite value.
 class Range {
 public:
     Range(double& lo, double& hi) : lo_(lo), hi_(hi) {}
-    void seed(double v) {
+    void start(double v) {
         if (!std::isfinite(v)) return;
         lo_ = hi_ = v;
         loSet_ = hiSet_ = true;
@@ -264,7 +264,7 @@ void EvaluateF1(GraphState& g, PointEval& ev) {
     const double first = ev.FN(g.MaxX, g.MaxY);
     if (g.FuncError) return;
     Range z(g.MinZ, g.MaxZ);
-    z.seed(first);
+    z.start(first);
     const double minY = g.MinY, maxY = g.MaxY;
     WalkDown(g.MaxX, g.MinX, hx, 15, [&](double x) {
         return WalkDown(maxY, minY, hy, 15, [&](double y) {
@@ -283,9 +283,9 @@ void EvaluateCyl1(GraphState& g, PointEval& ev) {
     const double first = ev.CN(maxR, maxT);
     if (g.FuncError) return;
     Range x(g.MinX, g.MaxX), y(g.MinY, g.MaxY), z(g.MinZ, g.MaxZ);
-    z.seed(first);
-    x.seed(PolarX(maxR, maxT));
-    y.seed(PolarY(maxR, maxT));
+    z.start(first);
+    x.start(PolarX(maxR, maxT));
+    y.start(PolarY(maxR, maxT));
     WalkDown(maxR, minR, hr, 10, [&](double r) {
         return WalkDown(maxT, minT, ht, 10, [&](double t) {
             const double v = ev.CN(r, t);
@@ -302,9 +302,9 @@ void EvaluateCyl1(GraphState& g, PointEval& ev) {
 void EvaluatePar1(GraphState& g, PointEval& ev) {
     const double minT = g.MinT, maxT = g.MaxT;
     Range x(g.MinX, g.MaxX), y(g.MinY, g.MaxY), z(g.MinZ, g.MaxZ);
-    x.seed(ev.XP(minT));
-    y.seed(ev.YP(minT));
-    z.seed(ev.ZP(minT));
+    x.start(ev.XP(minT));
+    y.start(ev.YP(minT));
+    z.start(ev.ZP(minT));
     Walk(minT, maxT, (maxT - minT) / 100, 100, [&](double t) {
         const double zt = ev.ZP(t), yt = ev.YP(t), xt = ev.XP(t);
         if (g.FuncError) return false;
@@ -326,9 +326,9 @@ void EvaluateTwoPar1(GraphState& g, PointEval& ev) {
     at(minU, minV, xs, ys, zs);
     if (g.FuncError) return;
     Range x(g.MinX, g.MaxX), y(g.MinY, g.MaxY), z(g.MinZ, g.MaxZ);
-    x.seed(xs);
-    y.seed(ys);
-    z.seed(zs);
+    x.start(xs);
+    y.start(ys);
+    z.start(zs);
     Walk(minU, maxU, (maxU - minU) / 15, 15, [&](double u) {
         return Walk(minV, maxV, (maxV - minV) / 15, 15, [&](double v) {
             at(u, v, xs, ys, zs);

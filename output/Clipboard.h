@@ -1,6 +1,6 @@
 #pragma once
-/// The graph on the system clipboard: put out as an image that other
-/// programs take, and read back from whatever image another program offers.
+/// The graph on the system clipboard: put there as an image, and read back
+/// from whatever image the clipboard holds.
 
 #include <QImage>
 #include <QString>

@@ -252,7 +252,7 @@ TEST_F(FilesTest, CopyThenPasteGivesTheSameImage) {
     VemloScrn1->CopyGraph1->trigger();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    ASSERT_TRUE(data->hasImage()) << "other programs see an image";
+    ASSERT_TRUE(data->hasImage()) << "the clipboard holds an image";
     EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32), shown);
 
     VemloScrn1->ClearScreen1->trigger();

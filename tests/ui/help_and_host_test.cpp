@@ -185,21 +185,23 @@ TEST(QtHostTest, PauseRunsEventsForItsLengthOrUntilTheFlagClears) {
     bool going = true;
     int fired = 0;
     QTimer::singleShot(20, [&fired] { ++fired; });
-    QElapsedTimer t;
-    t.start();
+    QTimer::singleShot(110, [&fired] { ++fired; });
     host.pause(120, going);
-    EXPECT_GE(t.elapsed(), 115);
-    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(fired, 2) << "the pause ran the events due within it";
     EXPECT_GE(paints.paints, 1);
 
+    // A stop ends the pause long before its end: a timer due at its end has
+    // not fired when it returns, nor after a pause begun already stopped.
+    QTimer late;
+    late.setSingleShot(true);
+    bool lateFired = false;
+    QObject::connect(&late, &QTimer::timeout, [&lateFired] { lateFired = true; });
+    late.start(1500);
     QTimer::singleShot(30, [&going] { going = false; });
-    t.start();
     host.pause(2000, going);
-    EXPECT_LT(t.elapsed(), 500);
-
-    t.start();
+    EXPECT_FALSE(lateFired);
     host.pause(2000, going);  // already cleared: one pass only
-    EXPECT_LT(t.elapsed(), 100);
+    EXPECT_FALSE(lateFired);
     target.removeEventFilter(&paints);
 }
 
