@@ -27,6 +27,12 @@ std::size_t BytesOf(const QString& line, int chars) {
     return static_cast<std::size_t>(line.left(chars).toUtf8().size());
 }
 
+// How far from the line's start a column lies on the screen; `shown` is the
+// line as drawn.
+int ColumnX(const QFontMetrics& fm, const std::string& line, const QString& shown, std::size_t column) {
+    return fm.horizontalAdvance(shown.left(CharsOf(line, column)));
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 int ToInt(std::size_t n) { return n > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(n); }
@@ -104,7 +110,8 @@ void ListingView::updateScrollBars() {
 
 void ListingView::ensureVisible(Pos p) {
     if (text_.empty()) return;
-    const QString line = QString::fromStdString(text_.line(p.line));
+    const std::string bytes = text_.line(p.line);
+    const QString line = QString::fromStdString(bytes);
     const QFontMetrics fm = fontMetrics();
     const int full = fm.horizontalAdvance(line);
     if (full > widest_) {
@@ -119,7 +126,7 @@ void ListingView::ensureVisible(Pos p) {
     else if (row >= top + sight)
         verticalScrollBar()->setValue(row - sight + 1);
 
-    const int x = fm.horizontalAdvance(line.left(CharsOf(text_.line(p.line), p.column)));
+    const int x = ColumnX(fm, bytes, line, p.column);
     QScrollBar* h = horizontalScrollBar();
     const int room = viewport()->width() - 2 * kMargin;
     if (x < h->value())
@@ -178,10 +185,8 @@ void ListingView::paintEvent(QPaintEvent* event) {
         p.setPen(ink);
         p.drawText(x0, y + fm.ascent(), s);
         if (hasSelection() && from.line <= i && i <= to.line) {
-            const int c1 = i == from.line ? CharsOf(line, from.column) : 0;
-            const int c2 = i == to.line ? CharsOf(line, to.column) : static_cast<int>(s.size());
-            const int xa = x0 + fm.horizontalAdvance(s.left(c1));
-            int xb = x0 + fm.horizontalAdvance(s.left(c2));
+            const int xa = x0 + (i == from.line ? ColumnX(fm, line, s, from.column) : 0);
+            int xb = x0 + ColumnX(fm, line, s, i == to.line ? to.column : line.size());
             if (i < to.line) xb += fm.horizontalAdvance(QLatin1Char(' '));  // the line break
             const QRect band(xa, y, xb - xa, h);
             p.fillRect(band, palette().highlight());
@@ -192,7 +197,7 @@ void ListingView::paintEvent(QPaintEvent* event) {
             p.restore();
         }
         if (hasFocus() && i == pos_.line) {
-            const int xc = x0 + fm.horizontalAdvance(s.left(CharsOf(line, pos_.column)));
+            const int xc = x0 + ColumnX(fm, line, s, pos_.column);
             p.fillRect(QRect(xc, y, 1, h), ink);
         }
     }
