@@ -126,6 +126,10 @@ public:
     QAction* ChangeAxes1;
     QAction* DrawAxes1;
     QAction* View1;
+    /// View > "Color by Height...": the surface colour form's height dialog.
+    QAction* ColorByHeight1;
+    /// View > "True Proportions": its check mark is TrueProportions.
+    QAction* TrueProportions1;
     QAction* Draw2;
     QAction* Edit2;
     QAction* Draw3;
@@ -215,6 +219,10 @@ public:
 
     // The view (TVemloScrn1View.cpp).
     void View1Click();
+    /// Opens the colour-by-height dialog; the choices show at the next drawing.
+    void ColorByHeight1Click();
+    /// Sets TrueProportions from the check mark; it shows at the next drawing.
+    void TrueProportions1Click();
     void Arrow1Click();
     void Arrow2Click();
     void Arrow3Click();

@@ -6,7 +6,9 @@
 #include "engine/DrawGraph.h"
 #include "engine/Settings.h"
 #include "engine/View.h"
+#include "ui/ColorFm.h"
 #include "ui/Globals.h"
+#include "ui/HeightDlg.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 #include "ui/ViewDlg.h"
@@ -33,6 +35,13 @@ void TVemloScrn1::View1Click() {
     ScreenSetup();
     Axes(G, Image1->canvas());
 }
+
+void TVemloScrn1::ColorByHeight1Click() {
+    if (Busy() || !ColorForm) return;
+    ChangeHeightColors(TheGraph(), *ColorForm->HeightDlg);
+}
+
+void TVemloScrn1::TrueProportions1Click() { TheGraph().TrueProportions = TrueProportions1->isChecked(); }
 
 void TVemloScrn1::Arrow1Click() {
     if (Busy()) return;
