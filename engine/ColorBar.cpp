@@ -15,6 +15,7 @@ constexpr int kTickLength = 4;
 constexpr int kGap = 2;
 constexpr int kMargin = 20;  // above and below the bar, as the view's fit has
 constexpr int kMaxTicks = 1000;
+constexpr int kEdge = 3;     // the outline of the graphing image stays
 
 // The row of value v on a bar from `bottom` (lo) up to `top` (hi).
 int RowOf(double v, const HeightSpan& s, int top, int bottom) {
@@ -85,8 +86,10 @@ void DrawColorBar(const GraphState& g, Canvas& c) {
     c.setPenWidth(1);
     c.setPenStyle(TPenStyle::Solid);
     c.setBrushStyle(TBrushStyle::Solid);
+    // The values' column and the bar are cleared, short of the image's outline.
     c.setBrushColor(g.BColor);
-    c.fillRect(l.left - kGap, 0, c.width(), c.height());
+    c.fillRect(l.left - kGap, std::max(kEdge, l.top - textHeight), c.width() - kEdge,
+               std::min(c.height() - kEdge, l.bottom + textHeight + 1));
 
     // Rows of one colour are filled as one rectangle.
     const ColorMapSettings map{g.ColorMap, s.lo, s.hi};

@@ -40,7 +40,8 @@ struct ColorBarLayout {
 ColorBarLayout LayoutColorBar(const Canvas& c, const HeightSpan& span);
 
 /// Draws the bar for the span of the last drawing (ColorSpan) over a column
-/// cleared to the graph's background; nothing when the span is not known.
+/// cleared to the graph's background (BColor) from the bar to 3 pixels short
+/// of the image's right edge; nothing when the span is not known.
 void DrawColorBar(const GraphState& g, Canvas& c);
 
 }  // namespace vemlo

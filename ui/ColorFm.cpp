@@ -9,6 +9,7 @@
 #include "output/QImageCanvas.h"
 #include "ui/Globals.h"
 #include "ui/HeightDlg.h"
+#include "ui/TVemloScrn1.h"
 #include "ui/Kit.h"
 
 namespace vemlo {
@@ -138,6 +139,12 @@ void TColorForm::CheckShadingClick() { g_.Shading = CheckShading->isChecked(); }
 
 void TColorForm::Button1Click() { hide(); }
 
-void TColorForm::Button4Click() { ChangeHeightColors(g_, *HeightDlg); }
+void TColorForm::Button4Click() {
+    if (!VemloScrn1 || &g_ != &TheGraph()) {
+        ChangeHeightColors(g_, *HeightDlg);
+        return;
+    }
+    VemloScrn1->ColorByHeight1Click();
+}
 
 }  // namespace vemlo

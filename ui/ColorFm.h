@@ -59,6 +59,7 @@ public:
     void Button2Click();
     void Button3Click();
     void CheckShadingClick();
+    /// "By Height...": the dialog as View > "Color by Height..." opens it.
     void Button4Click();
     /// "Close": hides the form.
     void Button1Click();

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "engine/Axes.h"
+#include "engine/ColorBar.h"
 #include "engine/DrawGraph.h"
 #include "engine/Settings.h"
 #include "engine/View.h"
@@ -38,10 +39,23 @@ void TVemloScrn1::View1Click() {
 
 void TVemloScrn1::ColorByHeight1Click() {
     if (Busy() || !ColorForm) return;
-    ChangeHeightColors(TheGraph(), *ColorForm->HeightDlg);
+    GraphState& G = TheGraph();
+    const bool bar = ColorBarShown(G);
+    if (ChangeHeightColors(G, *ColorForm->HeightDlg) && ColorBarShown(G) != bar) RefitView();
 }
 
-void TVemloScrn1::TrueProportions1Click() { TheGraph().TrueProportions = TrueProportions1->isChecked(); }
+void TVemloScrn1::TrueProportions1Click() {
+    TheGraph().TrueProportions = TrueProportions1->isChecked();
+    RefitView();
+}
+
+void TVemloScrn1::RefitView() {
+    GraphState& G = TheGraph();
+    UpdateView(G);
+    ScreenSetup();
+    Axes(G, Image1->canvas());
+    update();
+}
 
 void TVemloScrn1::Arrow1Click() {
     if (Busy()) return;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <cmath>
 
 #include "dialog_driver.h"
 #include "engine/ColorMap.h"
@@ -87,7 +88,10 @@ TEST_F(HeightColorsTest, TrueProportionsIsACheckItemShowingTheGraphsSetting) {
     EXPECT_FALSE(item->isChecked());
     item->trigger();
     EXPECT_TRUE(G.TrueProportions);
+    // The view is fitted anew at once: one scale across and down.
+    EXPECT_DOUBLE_EQ(std::fabs(G.M2[1][1]), std::fabs(G.M2[2][2]));
     item->trigger();
+    EXPECT_NE(std::fabs(G.M2[1][1]), std::fabs(G.M2[2][2]));
     EXPECT_FALSE(G.TrueProportions);
     // Set elsewhere (a graph file, say): the menu shows it when it opens.
     G.TrueProportions = true;
