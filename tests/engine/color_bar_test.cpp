@@ -5,6 +5,7 @@
 #include "engine/ColorBar.h"
 #include "engine/ColorMap.h"
 #include "engine/DrawGraph.h"
+#include "engine/Movie.h"
 #include "tests/engine/builders_fixture.h"
 
 namespace vemlo::test {
@@ -129,6 +130,28 @@ TEST_F(ColorBarDrawTest, NoBarUnlessColouringByHeightAndNoDrawingLeavesTheViewAs
     DrawAll();
     EXPECT_FALSE(g.ColorSpan.known);
     EXPECT_TRUE(canvas.texts().empty());
+}
+
+TEST_F(ColorBarDrawTest, MovieFramesKeepTheHeightsColoursAndShowTheBar) {
+    Bowl();
+    g.ColorByHeight = g.ColorBar = true;
+    g.Shading = false;
+    g.NumOfFrames = 4;
+    View();
+    CreateMovie(g, canvas, host);
+    ASSERT_TRUE(g.ColorSpan.known);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        canvas.clear();
+        DrawMovieFrame(g, canvas, k, 64);
+        std::vector<std::string> texts;
+        for (const auto& t : canvas.texts()) texts.push_back(t.text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+        int first = 0;
+        for (const auto& p : canvas.calls(RecordingCanvas::Op::Polygon))
+            first += p.brush == ColorOfHeight({ColorMapKind::Viridis, 0.25, 6.25}, 0.25);
+        EXPECT_EQ(first, 4);
+    }
 }
 
 }  // namespace
