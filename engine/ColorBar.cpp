@@ -51,8 +51,11 @@ int ColorBarReserve(const GraphState& g) {
     if (!ColorBarShown(g)) return 0;
     // Room for three digits of the canvas font (FontSize points), estimated
     // without a canvas: the values are measured when the bar is drawn.
-    const int digit = static_cast<int>(std::ceil(0.8 * std::max(g.FontSize, 10)));
-    return kBarWidth + kTickLength + kGap + 4 + 3 * digit;
+    const int digit = static_cast<int>(std::ceil(0.8 * std::clamp(g.FontSize, 10, 200)));
+    const int room = kBarWidth + kTickLength + kGap + 4 + 3 * digit;
+    // A narrow rectangle keeps at least half of its width for the graph.
+    const std::int64_t width = static_cast<std::int64_t>(g.FRight) - g.FLeft - 40;
+    return static_cast<int>(std::clamp<std::int64_t>(width / 2, 0, room));
 }
 
 ColorBarLayout LayoutColorBar(const Canvas& c, const HeightSpan& s) {

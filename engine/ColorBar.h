@@ -16,7 +16,8 @@ namespace vemlo {
 bool ColorBarShown(const GraphState& g);
 
 /// The pixels at the right of the graphing rectangle that the fit of the view
-/// (Matrix2) leaves to the bar: 0 while the bar is not shown.
+/// (Matrix2) leaves to the bar: 0 while the bar is not shown, and at most half
+/// of what the fit has, so that a narrow rectangle is never turned inside out.
 int ColorBarReserve(const GraphState& g);
 
 struct ColorBarTick {

@@ -71,14 +71,14 @@ CellEnd BuildCell(GraphState& g, SurfaceModel& m, const Eye& e, double u, double
     if (test == Verdict::Skip) return CellEnd::Next;
 
     PolyRecord& f = g.Polys;
-    double zSum = 0;
+    double zMean = 0;  // summed in quarters: four huge heights do not overflow
     for (int i = 1; i <= 4; ++i) {
         const Vec3 p = m.corner(cu[i], cv[i]);
         if (g.FuncError) return CellEnd::Stop;
         const std::optional<PointType> q = ShapeFinite(g, p.x, p.y, p.z);
         if (!q) return CellEnd::Next;  // a corner that cannot be placed skips the cell
         f.Corners[i] = *q;
-        zSum += p.z;
+        zMean += p.z / 4;
     }
 
     const double uc = u + du / 2, vc = v + dv / 2;
@@ -95,7 +95,7 @@ CellEnd BuildCell(GraphState& g, SurfaceModel& m, const Eye& e, double u, double
     if (!g.CutCalled) {
         g.Quads[++k] = f;
         // The models leave the angle of a shaded facet in NormAngle.
-        if (heights) heights->push_back({zSum / 4, g.Shading ? g.NormAngle : std::nan("")});
+        if (heights) heights->push_back({zMean, g.Shading ? g.NormAngle : std::nan("")});
     }
     g.CutCalled = false;
     return CellEnd::Next;

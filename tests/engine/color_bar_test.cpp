@@ -122,6 +122,16 @@ TEST_F(ColorBarDrawTest, NoBarUnlessColouringByHeightAndNoDrawingLeavesTheViewAs
     View();
     EXPECT_LT(std::fabs(g.M2[1][1]), std::fabs(before[1][1]));
 
+    // A narrow rectangle keeps half its width for the graph: never mirrored.
+    g.FRight = g.FLeft + 60;
+    g.ColorByHeight = false;
+    View();
+    const double narrow = g.M2[1][1];
+    g.ColorByHeight = true;
+    View();
+    EXPECT_GT(g.M2[1][1] * narrow, 0);
+    EXPECT_EQ(ColorBarReserve(g), 10);
+
     // A curve colours nothing: no bar.
     canvas.clear();
     SetMode('3');
