@@ -5,7 +5,7 @@
 ///
 /// Order: the viewing transform (unless the caller keeps the one it has), the
 /// surface or curve of the mode (while FunctionCalled), then the decorations
-/// that are switched on: the plane (PlaneDraw), the line (LineDraw), the box
+/// that are switched on: the colour bar (ColorByHeight and ColorBar), the plane (PlaneDraw), the line (LineDraw), the box
 /// (the "Draw Box" item). The axes and the pictures are the caller's: Draw
 /// composes the pictures before it puts the axes on top.
 

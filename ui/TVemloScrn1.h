@@ -128,6 +128,10 @@ public:
     QAction* ChangeAxes1;
     QAction* DrawAxes1;
     QAction* View1;
+    /// View > "Color by Height...": the surface colour form's height dialog.
+    QAction* ColorByHeight1;
+    /// View > "True Proportions": its check mark is TrueProportions.
+    QAction* TrueProportions1;
     QAction* Draw2;
     QAction* Edit2;
     QAction* Draw3;
@@ -220,6 +224,15 @@ public:
 
     // The view (TVemloScrn1View.cpp).
     void View1Click();
+    /// Opens the colour-by-height dialog; the colours show at the next
+    /// drawing. Showing or hiding the colour bar changes the view's fit (RefitView).
+    void ColorByHeight1Click();
+    /// Sets TrueProportions from the check mark, then RefitView.
+    void TrueProportions1Click();
+    /// After a change of the view's fit (true proportions, the colour bar's
+    /// room): the new transform, and the image cleared to its frame and axes,
+    /// as after Change Axes; the graph shows again at the next drawing.
+    void RefitView();
     void Arrow1Click();
     void Arrow2Click();
     void Arrow3Click();

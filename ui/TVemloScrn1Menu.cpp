@@ -95,6 +95,14 @@ void TVemloScrn1::CreateMenu() {
 
     View2 = AddMenu(bar, "View", "View2");
     View1 = AddItem(w, View2, "Change View", "View1", &TVemloScrn1::View1Click);
+    ColorByHeight1 =
+        AddItem(w, View2, "Color by Height...", "ColorByHeight1", &TVemloScrn1::ColorByHeight1Click);
+    TrueProportions1 =
+        AddItem(w, View2, "True Proportions", "TrueProportions1", &TVemloScrn1::TrueProportions1Click);
+    TrueProportions1->setCheckable(true);
+    // The check mark shows the graph's setting, which a sample or a file may change too.
+    QObject::connect(View2, &QMenu::aboutToShow, w,
+                     [w] { w->TrueProportions1->setChecked(TheGraph().TrueProportions); });
 
     Plane1 = AddMenu(bar, "Plane", "Plane1");
     Draw2 = AddItem(w, Plane1, "Draw", "Draw2", nullptr);

@@ -46,6 +46,8 @@ const MenuRow kMenu[] = {
     {"DrawAxes1", "Draw Axes", "Axes1", true},
     {"View2", "View", "MainMenu1", true},
     {"View1", "Change View", "View2", true},
+    {"ColorByHeight1", "Color by Height...", "View2", true},
+    {"TrueProportions1", "True Proportions", "View2", true},
     {"Plane1", "Plane", "MainMenu1", true},
     {"Draw2", "Draw", "Plane1", true},
     {"Edit2", "Edit", "Plane1", true},

@@ -1,10 +1,11 @@
 // Takes screenshots of the program's windows for the README: starts the
 // program's forms, presses "1" on the start menu and saves one window as PNG.
 // "draw" enters the formula and 40 curves through their dialogs and presses
-// Draw; "arrows" then presses the right arrow twice; "cone", "helix" and
+// Draw; "arrows" then presses the right arrow twice; "heights" draws it coloured
+// by height with the colour bar; "cone", "helix" and
 // "torus" draw a sample of modes 2, 3 and 4; "listing" shows the value
 // listing of "draw" with a few lines selected.
-// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus|listing]
+// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|listing]
 // (under a display, e.g. xvfb-run)
 #include <QApplication>
 #include <QDialog>
@@ -55,6 +56,7 @@ const Sample kSamples[] = {
     {"draw", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"arrows", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"listing", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
+    {"heights", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"cone", "btnChoice2", {{"Edit1", QStringLiteral("2-r/2")}}},
     {"helix",
      "btnChoice3",
@@ -98,6 +100,11 @@ int main(int argc, char** argv) {
             Answer(vemlo::EqnDlg, sample->formulas, [] { VemloScrn1->Function1->trigger(); });
             Answer(vemlo::ChangeDlg, {{"Edit1", QStringLiteral("40")}, {"Edit2", QStringLiteral("40")}},
                    [] { VemloScrn1->Curves1->trigger(); });
+            if (Is(which, "heights")) {
+                vemlo::GraphState& G = vemlo::TheGraph();
+                G.ColorByHeight = G.ColorBar = true;
+                VemloScrn1->RefitView();  // the view leaves the bar its room
+            }
             VemloScrn1->DrawButn2->click();
             if (Is(which, "arrows")) {
                 VemloScrn1->Arrow4->click();

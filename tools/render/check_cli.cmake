@@ -42,6 +42,8 @@ run(2 "bad --size" --size 10x10 --out a.png)
 run(2 "bad --domain" --domain 1,2,3,4,5 --out a.png)
 run(2 "bad --eye" --eye 1,x^,3 --out a.png)
 run(2 "unexpected argument" stray --out a.png)
+run(2 "bad --color-map" --color-map jet --out a.png)
+run(2 "bad --color-range" --color-range top --out a.png)
 
 # --describe prints the graph in words, with or without a picture.
 run(0 "The surface z = x^2-y^2 in rectangular coordinates, over x from -2 to 2" ${small} -f "x^2-y^2"
@@ -77,6 +79,16 @@ endforeach()
 expect_files(${written})
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
+
+# The colouring and proportion options draw another picture.
+run(0 "" --size 200x150 -f "x^2+y^2" --out plain.png)
+run(0 "" --size 200x150 -f "x^2+y^2" --color-map grey --color-range box --colorbar --true-proportions
+    --out heights.png)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${DIR}/plain.png ${DIR}/heights.png RESULT_VARIABLE differ)
+if(differ EQUAL 0)
+  message(SEND_ERROR "--color-map, --colorbar and --true-proportions changed nothing")
+endif()
+file(REMOVE ${DIR}/plain.png ${DIR}/heights.png)
 
 # A formula that fails: status 3, its option and text in the message, and an
 # existing picture of that name left as it was.

@@ -10,11 +10,13 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/ColorMap.h"
 #include "engine/Contours.h"
 #include "engine/Decorations.h"
 #include "engine/Description.h"
@@ -90,9 +92,12 @@ Examples:
   vemlo_render -f "x^2-y^2" --eye ,30,70 --window -3,3,-3,3,-9,9 --size 400x300 --out saddle.jpg
   vemlo_render --mode 2 -f "2-r/2" --out cone.png
   vemlo_render -f "Sin(x)*Cos(y)" --curves 40 --contours 40,12 --out waves.pdf
+  vemlo_render -f "x^2-y^2" --color-map diverging --colorbar --out saddle-heights.png
   vemlo_render --mode 3 -x "2*Cos(4*t)" -y "2*Sin(4*t)" -z t --step 0.01 --out helix.png
   vemlo_render --mode 4 -x "(2+Cos(v))*Cos(u)" -y "(2+Cos(v))*Sin(u)" -z "Sin(v)" \
       --window -3,3,-3,3,-3,3 --out torus.bmp
+  vemlo_render --mode 4 -x "2*Cos(u)*Cos(v)" -y "2*Cos(u)*Sin(v)" -z "2*Sin(u)" \
+      --domain -p/2,p/2,0,2*p --window -6,6,-3,3,-2,2 --true-proportions --out sphere.png
 
 Exit status:
   0  the picture was written
@@ -168,12 +173,20 @@ int main(int argc, char** argv) {
     const QCommandLineOption contours(
         "contours", "Contours over the graph (modes 1 and 2): grid,levels[,3d], e.g. 20,10 or 60,16,3d.",
         "list");
+    const QCommandLineOption colorMap(
+        "color-map", "Colour by height with the map viridis, cividis, diverging (0 in the middle) or grey.",
+        "name");
+    const QCommandLineOption colorRange(
+        "color-range", "Heights the map spans: drawn (the surface's, the default) or box (the window box's z).",
+        "drawn|box");
+    const QCommandLineOption colorBar("colorbar", "A colour bar with the heights at the right edge.");
+    const QCommandLineOption trueProportions("true-proportions", "One unit as long along x, y and z.");
     const QCommandLineOption out("out", "Picture file to write (.bmp, .jpg, .jpeg, .png, .pdf or .svg).",
                                  "file");
     const QCommandLineOption describe("describe", "Print the graph in words, as a screen reader hears it; "
                                                   "--out may then be left out.");
     cl.addOptions({mode, f, x, y, z, domain, window, curves, step, eye, size, flat, reference, plane, line,
-                   box, contours, out, describe});
+                   box, contours, colorMap, colorRange, colorBar, trueProportions, out, describe});
     if (!cl.parse(QCoreApplication::arguments())) return BadCommandLine(cl.errorText());
     if (cl.isSet(help)) {
         std::printf("%s%s", qPrintable(cl.helpText()), kMoreHelp);
@@ -212,6 +225,20 @@ int main(int argc, char** argv) {
         vemlo::RepairRho(g);
     }
     if (cl.isSet(flat)) g.Shading = false;
+    // Any of the colouring options colours by height; viridis and the drawn span unless chosen.
+    if (cl.isSet(colorMap)) {
+        const std::optional<vemlo::ColorMapKind> map = vemlo::ColorMapFromName(cl.value(colorMap).toStdString());
+        if (!map) return BadCommandLine("bad --color-map (viridis, cividis, diverging or grey)");
+        g.ColorMap = *map;
+    }
+    if (cl.isSet(colorRange)) {
+        const QString range = cl.value(colorRange);
+        if (range != "drawn" && range != "box") return BadCommandLine("bad --color-range (drawn or box)");
+        g.ColorRange = range == "box" ? vemlo::ColorRangeKind::Box : vemlo::ColorRangeKind::Drawn;
+    }
+    g.ColorBar = cl.isSet(colorBar);
+    g.ColorByHeight = cl.isSet(colorMap) || cl.isSet(colorRange) || g.ColorBar;
+    g.TrueProportions = cl.isSet(trueProportions);
     // The repairs the program's dialogs make, so that every picture is one
     // the program could show.
     const std::vector<double*> ranges = RangesOf(g);
