@@ -6,11 +6,12 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <climits>
 #include <cstring>
 #include <optional>
 #include <vector>
+
+#include "output/SafeWrite.h"
 
 namespace vemlo {
 
@@ -59,24 +60,20 @@ bool Fail(QString* error, const QString& why) {
 
 bool WritePicture(const QImage& picture, const QString& name, PictureFormat format, QString* error) {
     if (picture.isNull()) return Fail(error, QStringLiteral("there is no picture to save"));
-    if (QFileInfo(name).isDir()) return Fail(error, QStringLiteral("it is a folder"));
-    // The picture goes to a new file beside the chosen one, which takes the
-    // chosen name only once it is complete.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) return Fail(error, file.errorString());
-    QImageWriter writer(&file, CodecName(format));
-    if (format == PictureFormat::Jpeg) writer.setQuality(100);
-    // 32-bit pixels without alpha: the BMP encoder writes them as 24 bits.
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
-        const QString why =
-            writer.error() == QImageWriter::UnknownError
-                ? QStringLiteral("the picture could not be encoded as %1").arg(FormatTitle(format))
-                : writer.errorString();
-        file.cancelWriting();
-        return Fail(error, why);
-    }
-    if (!file.commit()) return Fail(error, file.errorString());
-    return true;
+    return SafeWrite(
+        name,
+        [&](QIODevice& file, QString& why) {
+            QImageWriter writer(&file, CodecName(format));
+            if (format == PictureFormat::Jpeg) writer.setQuality(100);
+            // 32-bit pixels without alpha: the BMP encoder writes them as 24 bits.
+            if (writer.write(picture.convertToFormat(QImage::Format_RGB32))) return true;
+            if (writer.error() == QImageWriter::UnknownError)
+                why = QStringLiteral("the picture could not be encoded as %1").arg(FormatTitle(format));
+            else if (writer.error() != QImageWriter::DeviceError)
+                why = writer.errorString();
+            return false;
+        },
+        error);
 }
 
 quint32 U16(const QByteArray& d, int at) {
