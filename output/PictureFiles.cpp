@@ -144,7 +144,8 @@ bool PngComplete(const QByteArray& d) {
 // Whether a JPEG runs whole from its start marker to its end marker: the
 // segments are walked by their lengths, the coded data of each scan up to
 // the next marker, so a file cut short anywhere has no end marker in place.
-bool JpegComplete(const QByteArray& d) {
+// Counts the scans on the way.
+bool JpegComplete(const QByteArray& d, qint64& scans) {
     const auto* p = reinterpret_cast<const uchar*>(d.constData());
     const qint64 n = d.size();
     if (n < 4 || p[0] != 0xFF || p[1] != 0xD8) return false;
@@ -162,6 +163,7 @@ bool JpegComplete(const QByteArray& d) {
         i += length;
         if (i > n) return false;
         if (m != 0xDA) continue;
+        ++scans;
         // Coded data: 0xFF is followed by a stuffed 0, a restart marker or fill.
         for (;;) {
             if (i + 1 >= n) return false;
@@ -270,7 +272,15 @@ LoadedPicture DecodePicture(const QByteArray& data, PictureFormat format) {
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) return Refused(notThat);
     if (qint64(size.width()) * size.height() > kMaxPicturePixels) return Refused(TooLargeReason(size));
-    if (format == PictureFormat::Jpeg && !JpegComplete(data)) return Refused(notThat);
+    if (format == PictureFormat::Jpeg) {
+        qint64 scans = 0;
+        if (!JpegComplete(data, scans)) return Refused(notThat);
+        // Each scan of a progressive picture is decoded over the whole picture.
+        if (scans > kMaxJpegScans)
+            return Refused(QStringLiteral("the JPEG picture has %1 scans, more than the %2 a picture can have")
+                               .arg(scans)
+                               .arg(kMaxJpegScans));
+    }
     if (format == PictureFormat::Png && !PngComplete(data)) return Refused(notThat);
     const QImage image = reader.read();
     if (image.isNull() || image.size() != size) return Refused(notThat);
