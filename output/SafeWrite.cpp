@@ -22,6 +22,8 @@ class WholeWrites : public QIODevice {
 public:
     explicit WholeWrites(QSaveFile& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     bool failed() const { return failed_; }
+    /// What the file said when a write failed.
+    const QString& reason() const { return reason_; }
     bool seek(qint64 pos) override { return QIODevice::seek(pos) && file_.seek(pos); }
     qint64 size() const override { return file_.size(); }
 
@@ -32,6 +34,7 @@ protected:
             const qint64 n = file_.write(data + done, len - done);
             if (n <= 0) {
                 failed_ = true;
+                reason_ = file_.errorString();
                 return -1;
             }
             done += n;
@@ -42,7 +45,11 @@ protected:
 private:
     QSaveFile& file_;
     bool failed_ = false;
+    QString reason_;
 };
+
+// A reason worth showing: Qt's placeholder for an error it has no words for is not one.
+bool Says(const QString& reason) { return !reason.isEmpty() && reason != QLatin1String("Unknown error"); }
 
 }  // namespace
 
@@ -69,9 +76,8 @@ bool SafeWrite(const QString& name, const WriteContent& write, QString* error) {
     const bool written =
         write(device, why) && !device.failed() && file.flush() && file.error() == QFileDevice::NoError;
     if (!written) {
-        if (why.isEmpty())
-            why = file.error() != QFileDevice::NoError ? file.errorString()
-                                                        : QStringLiteral("the file could not be written whole");
+        if (why.isEmpty()) why = Says(device.reason()) ? device.reason() : file.errorString();
+        if (!Says(why)) why = QStringLiteral("not all of it could be written (a full disk or a file-size limit)");
         file.cancelWriting();
         return Fail(error, why);
     }
