@@ -277,9 +277,10 @@ LoadedPicture DecodePicture(const QByteArray& data, PictureFormat format) {
         if (!JpegComplete(data, scans)) return Refused(notThat);
         // Each scan of a progressive picture is decoded over the whole picture.
         if (scans > kMaxJpegScans)
-            return Refused(QStringLiteral("the JPEG picture has %1 scans, more than the %2 a picture can have")
-                               .arg(scans)
-                               .arg(kMaxJpegScans));
+            return Refused(
+                QStringLiteral("the JPEG picture has %1 scans, more than the %2 a picture can have")
+                    .arg(scans)
+                    .arg(kMaxJpegScans));
     }
     if (format == PictureFormat::Png && !PngComplete(data)) return Refused(notThat);
     const QImage image = reader.read();

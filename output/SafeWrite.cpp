@@ -20,7 +20,9 @@ bool Fail(QString* error, const QString& why) {
 // (a text stream, for one, drops the rest of a short write unseen).
 class WholeWrites : public QIODevice {
 public:
-    explicit WholeWrites(QSaveFile& file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    explicit WholeWrites(QSaveFile& file) : file_(file) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
     bool failed() const { return failed_; }
     /// What the file said when a write failed.
     const QString& reason() const { return reason_; }
@@ -77,7 +79,8 @@ bool SafeWrite(const QString& name, const WriteContent& write, QString* error) {
         write(device, why) && !device.failed() && file.flush() && file.error() == QFileDevice::NoError;
     if (!written) {
         if (why.isEmpty()) why = Says(device.reason()) ? device.reason() : file.errorString();
-        if (!Says(why)) why = QStringLiteral("not all of it could be written (a full disk or a file-size limit)");
+        if (!Says(why))
+            why = QStringLiteral("not all of it could be written (a full disk or a file-size limit)");
         file.cancelWriting();
         return Fail(error, why);
     }

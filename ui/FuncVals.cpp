@@ -134,7 +134,8 @@ void TFuncList::Save1Click() {
             file.setTextModeEnabled(true);
             for (std::size_t i = 0; i < text.lineCount(); ++i) {
                 const std::string line = text.line(i) + '\n';
-                if (file.write(line.data(), static_cast<qint64>(line.size())) != static_cast<qint64>(line.size()))
+                if (file.write(line.data(), static_cast<qint64>(line.size())) !=
+                    static_cast<qint64>(line.size()))
                     return false;
             }
             return true;

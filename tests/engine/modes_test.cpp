@@ -140,10 +140,10 @@ TEST(ModeDefaults, PaletteOfTheColourDialogs) {
         const char* name;
         int red, green, blue;
     } offered[] = {
-        {1, "Blue", 0, 0, 255},     {2, "Blue", 0, 0, 255},      {3, "Green", 0, 128, 0},
-        {4, "Purple", 128, 0, 128}, {5, "Red", 255, 0, 0},       {6, "Lime", 0, 255, 0},
-        {7, "White", 255, 255, 255}, {8, "Yellow", 255, 255, 0}, {9, "Aqua", 0, 255, 255},
-        {10, "Fuchsia", 255, 0, 255}, {11, "Lime", 0, 255, 0},   {12, "White", 255, 255, 255},
+        {1, "Blue", 0, 0, 255},       {2, "Blue", 0, 0, 255},     {3, "Green", 0, 128, 0},
+        {4, "Purple", 128, 0, 128},   {5, "Red", 255, 0, 0},      {6, "Lime", 0, 255, 0},
+        {7, "White", 255, 255, 255},  {8, "Yellow", 255, 255, 0}, {9, "Aqua", 0, 255, 255},
+        {10, "Fuchsia", 255, 0, 255}, {11, "Lime", 0, 255, 0},    {12, "White", 255, 255, 255},
     };
     for (const auto& c : offered) {
         const Color got = g.DrawColor[static_cast<std::size_t>(c.entry)];

@@ -339,7 +339,8 @@ TEST_F(PictureFiles, JpegOfTooManyScansIsRefusedBeforeDecoding) {
         if (r.status == LoadedPicture::Loaded) {
             EXPECT_EQ(got.image.size(), QSize(160, 96));
         } else {
-            EXPECT_TRUE(got.error.contains(QStringLiteral("%1 scans").arg(r.scans))) << got.error.toStdString();
+            EXPECT_TRUE(got.error.contains(QStringLiteral("%1 scans").arg(r.scans)))
+                << got.error.toStdString();
         }
     }
 }

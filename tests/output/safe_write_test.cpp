@@ -76,9 +76,18 @@ TEST_F(SafeWriting, AFileSizeLimitKeepsTheOldFileInEveryWriter) {
         const char* extension;
         std::function<Writer(int side)> writer;
     } rows[] = {
-        {".png", [](int side) -> Writer { return [=](auto n, auto e) { return Bitmap2PNG(Noise(side, side), n, e); }; }},
-        {".jpg", [](int side) -> Writer { return [=](auto n, auto e) { return Bitmap2JPEG(Noise(side, side), n, e); }; }},
-        {".bmp", [](int side) -> Writer { return [=](auto n, auto e) { return Bitmap2BMP(Noise(side, side), n, e); }; }},
+        {".png",
+         [](int side) -> Writer {
+             return [=](auto n, auto e) { return Bitmap2PNG(Noise(side, side), n, e); };
+         }},
+        {".jpg",
+         [](int side) -> Writer {
+             return [=](auto n, auto e) { return Bitmap2JPEG(Noise(side, side), n, e); };
+         }},
+        {".bmp",
+         [](int side) -> Writer {
+             return [=](auto n, auto e) { return Bitmap2BMP(Noise(side, side), n, e); };
+         }},
         {".pdf",
          [](int side) -> Writer {
              return [=](auto n, auto e) {
@@ -128,7 +137,8 @@ TEST_F(SafeWriting, AFileSizeLimitKeepsTheOldFileInEveryWriter) {
             }
             EXPECT_FALSE(error.isEmpty());
             EXPECT_EQ(ReadAll(target), old);
-            EXPECT_EQ(Entries(dir.path()), (QStringList{QFileInfo(target).fileName(), QFileInfo(whole).fileName()}));
+            EXPECT_EQ(Entries(dir.path()),
+                      (QStringList{QFileInfo(target).fileName(), QFileInfo(whole).fileName()}));
             // Once the limit is gone the same write succeeds.
             ASSERT_TRUE(write(target, &error)) << error.toStdString();
             EXPECT_EQ(QFileInfo(target).size(), size);
@@ -152,7 +162,8 @@ TEST_F(SafeWriting, AFailingWriterKeepsTheOldFileAndSaysWhy) {
         },
         &error));
     EXPECT_EQ(error, "the content ran out");
-    EXPECT_FALSE(SafeWrite(target, [](QIODevice&, QString&) { return false; }, &error));
+    EXPECT_FALSE(SafeWrite(
+        target, [](QIODevice&, QString&) { return false; }, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(ReadAll(target), "old");
     EXPECT_EQ(Entries(dir.path()), QStringList{"kept.dat"});

@@ -83,7 +83,8 @@ TEST_F(FuncList, ValuesLineUpInAFixedPitchFont) {
     const QFont f = w.Values->font();
     EXPECT_EQ(QFontMetrics(f).height(), 14) << QFontInfo(f).family().toStdString();
     const QFontMetricsF m(f);
-    const QString printed = QString::fromLatin1(kListingCharacters) + TFuncList::Heading('3') + TFuncList::Heading('2');
+    const QString printed =
+        QString::fromLatin1(kListingCharacters) + TFuncList::Heading('3') + TFuncList::Heading('2');
     for (const QChar c : printed) {
         EXPECT_TRUE(m.inFont(c)) << c.toLatin1();
         EXPECT_EQ(m.horizontalAdvance(c), m.horizontalAdvance(QLatin1Char('0'))) << c.toLatin1();
@@ -101,10 +102,12 @@ TEST(FixedPitchFont, TheFontSetupTookEffect) {
     QFile conf(qEnvironmentVariable("FONTCONFIG_FILE"));
     if (!conf.open(QIODevice::ReadOnly)) GTEST_SKIP() << "the system's own font setup";
     const QRegularExpressionMatch preferred =
-        QRegularExpression(QStringLiteral("<prefer>\\s*<family>([^<]+)</family>")).match(QString::fromUtf8(conf.readAll()));
+        QRegularExpression(QStringLiteral("<prefer>\\s*<family>([^<]+)</family>"))
+            .match(QString::fromUtf8(conf.readAll()));
     if (!preferred.hasMatch()) GTEST_SKIP() << "a font setup that prefers no family";
     const QString family = preferred.captured(1);
-    if (!QFontDatabase::families().contains(family)) GTEST_SKIP() << family.toStdString() << " is not installed";
+    if (!QFontDatabase::families().contains(family))
+        GTEST_SKIP() << family.toStdString() << " is not installed";
     EXPECT_EQ(QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family(), family);
 }
 
@@ -262,7 +265,8 @@ TEST_F(FuncList, SaveStoppedByAFileSizeLimitKeepsTheOldFile) {
         w.Save1Click();
     }
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].startsWith("Cannot write the file " + Path("kept.dat"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].startsWith("Cannot write the file " + Path("kept.dat")))
+        << messages[0].toStdString();
     EXPECT_EQ(ReadFile(Path("kept.dat")), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.dat"});
 }

@@ -34,7 +34,8 @@ TEST_F(HelpTest, HelpOpensBesideTheWindowAndCloses) {
     EXPECT_TRUE(HelpDlg->FHelp->isReadOnly());
     // The function table lines up: lines 14 pixels high, even advances.
     EXPECT_EQ(HelpDlg->FHelp->fontMetrics().height(), 14);
-    EXPECT_TRUE(EvenAdvances(HelpDlg->FHelp->font(), QStringLiteral(" ()*+-./0123456789ACELSTUabcinopqrstx")));
+    EXPECT_TRUE(
+        EvenAdvances(HelpDlg->FHelp->font(), QStringLiteral(" ()*+-./0123456789ACELSTUabcinopqrstx")));
     EXPECT_EQ(HelpDlg->CloseBtn->geometry(), QRect(144, 376, 93, 22));
     EXPECT_EQ(HelpDlg->CloseBtn->text(), QStringLiteral("Close"));
 

@@ -223,7 +223,8 @@ TEST_F(MainWindowTest, TinyScreenStillLaysTheWindowOut) {
             EXPECT_GE(image.height(), 200);
             int axes = 0;
             for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) axes += fromQColor(image.pixelColor(x, y)) == TheGraph().ColorAxes;
+                for (int x = 0; x < image.width(); ++x)
+                    axes += fromQColor(image.pixelColor(x, y)) == TheGraph().ColorAxes;
             EXPECT_GT(axes, 100);
             if (screen.height() > 700) {
                 EXPECT_LE(VemloScrn1->height(), screen.height());

@@ -117,7 +117,7 @@ TEST_F(ViewTest, ArrowRedrawsTheWholeGraph) {
 
 struct DialogRow {
     std::map<std::string, QString> typed;
-    double theta, phi, rho;        // degrees, degrees, world units
+    double theta, phi, rho;         // degrees, degrees, world units
     const char *thetaBox, *phiBox;  // the compass boxes afterwards
 };
 

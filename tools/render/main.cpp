@@ -168,7 +168,8 @@ bool WritePicture(const QImage& image, const QString& name, vemlo::PictureFormat
 
 int main(int argc, char** argv) {
     if (const int i = UnreadableArgument(argc, argv))
-        return BadCommandLine(QStringLiteral("argument %1 is not valid text in the file system's encoding").arg(i));
+        return BadCommandLine(
+            QStringLiteral("argument %1 is not valid text in the file system's encoding").arg(i));
     // No window is ever shown: the offscreen platform, whatever the
     // environment or a -platform argument asks for.
     qputenv("QT_QPA_PLATFORM", "offscreen");
