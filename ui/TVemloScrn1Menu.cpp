@@ -30,7 +30,9 @@ QMenu* AddSubMenu(QMenu* parent, const char* caption, const char* name) {
     return m;
 }
 
-// An item whose command is not built yet has no handler and stays disabled.
+// An item without a handler here starts disabled: the command family that
+// handles it (file, colour, decoration, contour, movie commands) connects and
+// enables it when it is created.
 QAction* AddItem(TVemloScrn1* w, QWidget* menu, const char* caption, const char* name, Handler handler) {
     auto* a = new QAction(QString::fromLatin1(caption), menu);
     a->setObjectName(QString::fromLatin1(name));

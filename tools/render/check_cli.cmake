@@ -111,3 +111,70 @@ run(4 "cannot write missing/a.pdf" ${small} --out missing/a.pdf)
 file(MAKE_DIRECTORY ${DIR}/taken.svg)
 run(4 "cannot write taken.svg" ${small} --out taken.svg)
 expect_files(old.png taken.png taken.svg)
+
+# Stopped part-way by a file-size limit of 4096 bytes (as by a full disk;
+# SIGXFSZ ignored, so the write fails instead of ending the program): status
+# 4, the old file as it was, nothing else left behind, in every format.
+file(REMOVE_RECURSE ${DIR})
+file(MAKE_DIRECTORY ${DIR})
+set(limited "")
+foreach(name full.png full.jpg full.bmp full.pdf full.svg)
+  file(WRITE ${DIR}/${name} "old")
+  execute_process(COMMAND sh -c "trap '' XFSZ; ulimit -f 4; exec \"$0\" \"$@\"" ${RENDER} -f "Sin(x)*Cos(y)"
+                          --out ${name}
+                  WORKING_DIRECTORY ${DIR} RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 4 OR NOT err MATCHES "cannot write ${name}")
+    message(SEND_ERROR "${name} under a file-size limit: status ${rc}, expected 4\n${err}")
+  endif()
+  file(READ ${DIR}/${name} kept)
+  if(NOT kept STREQUAL "old")
+    message(SEND_ERROR "a write stopped by the file-size limit changed ${name}")
+  endif()
+  list(APPEND limited ${name})
+endforeach()
+expect_files(${limited})
+
+# A target that is not a plain file once links are followed is refused and
+# left as it was; so is a name that is not valid text in the file system's
+# encoding, rather than written under another name.
+file(REMOVE_RECURSE ${DIR})
+file(MAKE_DIRECTORY ${DIR})
+execute_process(COMMAND mkfifo ${DIR}/pipe.png RESULT_VARIABLE rc)
+if(rc EQUAL 0)
+  run(4 "cannot write pipe.png: it is not a plain file" ${small} --out pipe.png)
+  execute_process(COMMAND test -p ${DIR}/pipe.png RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(SEND_ERROR "pipe.png is no longer a FIFO")
+  endif()
+  file(REMOVE ${DIR}/pipe.png)
+endif()
+file(CREATE_LINK /dev/null ${DIR}/null.svg SYMBOLIC)
+run(4 "cannot write null.svg: it is not a plain file" ${small} --out null.svg)
+execute_process(COMMAND sh -c "exec \"$0\" --size 60x50 --out \"$(printf 'bad\\377.png')\"" ${RENDER}
+                WORKING_DIRECTORY ${DIR} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "not valid text")
+  message(SEND_ERROR "a name in another encoding: status ${rc}, expected 2\n${err}")
+endif()
+expect_files(null.svg)
+
+# Always the offscreen platform, whatever the environment or -platform says.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
+                        ${RENDER} ${small} -platform xcb --out xcb.png
+                WORKING_DIRECTORY ${DIR} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${DIR}/xcb.png)
+  message(SEND_ERROR "QT_QPA_PLATFORM=xcb without a display: status ${rc}, expected 0\n${err}")
+endif()
+
+# A curve of more points than the program lists is refused at once, saying
+# how many; a long formula is quoted by its start and its length.
+run(2 "the curve would have 5e+09 points" ${small} --mode 3 -x t -y t -z t --step 1e-9 --out c.png)
+run(2 "at most 1000000 are drawn" ${small} --mode 3 -x t -y t -z t --step 1e-310 --out c.png)
+string(REPEAT "x+" 20000 long)
+execute_process(COMMAND ${RENDER} ${small} -f "${long}" --out long.png
+                WORKING_DIRECTORY ${DIR} RESULT_VARIABLE rc ERROR_VARIABLE err)
+string(LENGTH "${err}" length)
+if(NOT rc EQUAL 3 OR NOT err MATCHES "formula error in -f \"x\\+x\\+.*\\.\\.\\.\" \\(40000 characters\\)" OR
+   length GREATER 200)
+  message(SEND_ERROR "a long formula that fails: status ${rc}, ${length} characters of message\n${err}")
+endif()
+expect_files(null.svg xcb.png)

@@ -4,13 +4,14 @@
 // scripts without the program's windows.
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -20,12 +21,14 @@
 #include "engine/Contours.h"
 #include "engine/Decorations.h"
 #include "engine/Description.h"
+#include "engine/Listing.h"
 #include "engine/Modes.h"
 #include "engine/Settings.h"
 #include "formula/Parser.h"
 #include "output/GraphPicture.h"
 #include "output/QImageCanvas.h"
 #include "output/RecordingCanvas.h"
+#include "output/SafeWrite.h"
 #include "output/VectorGraph.h"
 #include "tools/render/PictureFormat.h"
 
@@ -101,10 +104,12 @@ Examples:
 
 Exit status:
   0  the picture was written
-  2  the command line is wrong (unknown option, bad value, no --out, or an
-     extension that is not one of the above); nothing was written
+  2  the command line is wrong (unknown option, bad value, no --out, an
+     extension that is not one of the above, a curve of more than 1000000
+     points, an argument that is not valid text); nothing was written
   3  a formula failed (the message names it); nothing was written
-  4  the picture file could not be written; a file of that name is unchanged
+  4  the picture file could not be written (a full disk, a target that is
+     not a plain file); a file of that name is unchanged
 )help";
 
 using NamedFormula = std::pair<QString, std::string>;
@@ -126,27 +131,61 @@ std::vector<NamedFormula> WithSyntaxErrors(const GraphState& g, const std::vecto
     return bad;
 }
 
+/// A formula as a message quotes it: a long one by its start and its length.
+QString Quoted(const std::string& formula) {
+    constexpr qsizetype kShown = 60;
+    const QString text = QString::fromStdString(formula);
+    if (text.size() <= kShown) return "\"" + text + "\"";
+    return QStringLiteral("\"%1...\" (%2 characters)").arg(text.left(kShown - 10)).arg(text.size());
+}
+
 QString Listed(const std::vector<NamedFormula>& formulas) {
     QStringList items;
-    for (const NamedFormula& f : formulas) items << f.first + " \"" + QString::fromStdString(f.second) + "\"";
+    for (const NamedFormula& f : formulas) items << f.first + " " + Quoted(f.second);
     return items.join(", ");
+}
+
+/// The points a space curve walks, from MinT by Step up to MaxT, when there
+/// are more than the program lists (ValueListing::MaxLines); 0 otherwise.
+long double TooManyCurvePoints(const GraphState& g) {
+    const long double n = std::floor((static_cast<long double>(g.MaxT) - g.MinT) / g.Step) + 1;
+    return n > vemlo::ValueListing::MaxLines ? n : 0;
+}
+
+/// Whether every argument is text in the file system's encoding: one that
+/// is not would be read with its bytes replaced, and a file name would be
+/// written under another name.
+int UnreadableArgument(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        if (QFile::encodeName(QFile::decodeName(bytes)) != bytes) return i;
+    }
+    return 0;
 }
 
 /// Writes the image whole, or leaves the file as it was.
 bool WritePicture(const QImage& image, const QString& name, vemlo::PictureFormat format, QString& error) {
-    QSaveFile file(name);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, format.name, format.quality) && file.commit())
-        return true;
-    error = file.errorString();
-    file.cancelWriting();
-    return false;
+    return vemlo::SafeWrite(
+        name, [&](QIODevice& file, QString&) { return image.save(&file, format.name, format.quality); },
+        &error);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    if (const int i = UnreadableArgument(argc, argv))
+        return BadCommandLine(
+            QStringLiteral("argument %1 is not valid text in the file system's encoding").arg(i));
+    // No window is ever shown: the offscreen platform, whatever the
+    // environment or a -platform argument asks for.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char*> args(argv, argv + argc);
+    char platform[] = "-platform", offscreen[] = "offscreen";
+    args.push_back(platform);
+    args.push_back(offscreen);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    QGuiApplication app(count, args.data());
     QCoreApplication::setApplicationName(QStringLiteral("vemlo_render"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEMLO_VERSION));
     QCommandLineParser cl;
@@ -247,6 +286,17 @@ int main(int argc, char** argv) {
     g.DeltaX = vemlo::RepairCurves(g.DeltaX);
     g.DeltaY = vemlo::RepairCurves(g.DeltaY);
     g.Step = vemlo::RepairStep(g.Step);
+    if (const long double n = g.Choice == '3' ? TooManyCurvePoints(g) : 0) {
+        char points[32];
+        std::snprintf(points, sizeof points, "%.4Lg", n);
+        return BadCommandLine(QStringLiteral("the curve would have %1 points (t from %2 to %3 by --step %4); "
+                                             "at most %5 are drawn")
+                                  .arg(QString::fromLatin1(points))
+                                  .arg(g.MinT)
+                                  .arg(g.MaxT)
+                                  .arg(g.Step)
+                                  .arg(vemlo::ValueListing::MaxLines));
+    }
 
     // As the plane and line dialogs take them, then switched on.
     if (cl.isSet(plane)) {
