@@ -16,7 +16,7 @@ namespace vemlo {
 namespace {
 
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
-              DisplayList* record = nullptr) {
+              DisplayList* record = nullptr, int penWidth = 1) {
     // The graphing rectangle is the image with its one-pixel frame around it,
     // placed where the main window has it: Shape clamps points left of and
     // above the window's client area, so the offset shows in what is drawn.
@@ -38,6 +38,7 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     QImageCanvas plain(image);
     QImageCanvas& canvas = recording ? *recording : plain;
     NullHost host;
+    canvas.setPenWidth(penWidth);
     g.FunctionCalled = true;
     DrawRequest request;
     request.path = path;
@@ -50,8 +51,9 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
 
 }  // namespace
 
-QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record) {
-    return Render(g, w, h, path, true, drawBox, record);
+QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
+                        int penWidth) {
+    return Render(g, w, h, path, true, drawBox, record, penWidth);
 }
 
 QImage StartMenuPicture() {
