@@ -175,8 +175,9 @@ void GraphFileCommands::Show(const GraphSettings& s) {
     }
     w_.raise();
     w_.activateWindow();
-    w_.Edit4->setText(QString::fromStdString(DegreesText(G.Theta, 5, 1)).trimmed());
-    w_.Edit5->setText(QString::fromStdString(DegreesText(G.Phi, 5, 1)).trimmed());
+    // The compass boxes as the arrows write them.
+    w_.Edit4->setText(QString::fromStdString(DegreesText(G.Theta, 5, 1)));
+    w_.Edit5->setText(QString::fromStdString(DegreesText(G.Phi, 5, 1)));
     w_.Panel2->setText(QString::fromStdString(G.Title));
     QLabel* const labels[7] = {nullptr, w_.Label3, w_.Label4, w_.Label5, w_.Label6, w_.Label7, w_.Label8};
     for (int k = 1; k <= 6; ++k) {
