@@ -281,7 +281,7 @@ void GraphFileCommands::UpdateCaption() {
 // ---- Recent files -------------------------------------------------------------
 
 void GraphFileCommands::RememberRecent(const QString& fileName) {
-    QSettings settings;
+    QSettings settings(QStringLiteral("Vemlo"), QStringLiteral("Vemlo"));
     QStringList recent = settings.value(kRecentKey).toStringList();
     recent.removeAll(fileName);
     recent.prepend(fileName);
@@ -291,7 +291,8 @@ void GraphFileCommands::RememberRecent(const QString& fileName) {
 
 void GraphFileCommands::FillRecent() {
     RecentGraphFiles1->clear();
-    const QStringList recent = QSettings().value(kRecentKey).toStringList();
+    const QStringList recent =
+        QSettings(QStringLiteral("Vemlo"), QStringLiteral("Vemlo")).value(kRecentKey).toStringList();
     int n = 0;
     for (const QString& name : recent) {
         ++n;
