@@ -68,21 +68,21 @@ protected:
     QTemporaryDir dir;
 };
 
-/// How many pixels of two pictures of one size differ (all of them when the sizes differ).
-::testing::AssertionResult SamePixels(const QImage& a, const QImage& b) {
+/// Whether two pictures of one size agree in every pixel at least `margin`
+/// pixels inside their edges; says how many differ, and where, when not.
+::testing::AssertionResult SamePixels(const QImage& a, const QImage& b, int margin = 0) {
     if (a.size() != b.size())
         return ::testing::AssertionFailure() << "sizes " << a.width() << "x" << a.height() << " and " << b.width()
                                              << "x" << b.height();
     int differ = 0;
     QRect where;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && x > 2 && y > 2 && x < a.width() - 3 && y < a.height() - 3) {
+    for (int y = margin; y < a.height() - margin; ++y)
+        for (int x = margin; x < a.width() - margin; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
                 ++differ;
                 where |= QRect(x, y, 1, 1);
             }
     if (differ == 0) return ::testing::AssertionSuccess();
-
     return ::testing::AssertionFailure() << differ << " pixels differ, within " << where.x() << "," << where.y()
                                          << " " << where.width() << "x" << where.height();
 }
@@ -179,7 +179,9 @@ TEST_F(GraphFilesTest, SavedGraphsOpenToTheSamePictureAsTheProgramAndTheRenderTo
                                          {name, "--size", QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height()),
                                           "--out", png});
         ASSERT_EQ(rc, 0);
-        EXPECT_TRUE(SamePixels(QImage(png), drawn));
+        // The window draws a two-pixel frame around its graphing image when
+        // it lays itself out; the picture inside it is the drawing's.
+        EXPECT_TRUE(SamePixels(QImage(png), drawn, 2));
         Item("Exit1")->trigger();
     }
 }
