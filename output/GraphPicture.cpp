@@ -15,8 +15,20 @@ namespace vemlo {
 
 namespace {
 
+/// A host without windows that keeps the listing it is handed, if asked to.
+class ListingHost : public NullHost {
+public:
+    explicit ListingHost(ValueListing* keep) : keep_(keep) {}
+    void setListing(ValueListing listing) override {
+        if (keep_) *keep_ = std::move(listing);
+    }
+
+private:
+    ValueListing* keep_;
+};
+
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
-              DisplayList* record = nullptr, int penWidth = 1) {
+              DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1) {
     // The graphing rectangle is the image with its one-pixel frame around it,
     // placed where the main window has it: Shape clamps points left of and
     // above the window's client area, so the offset shows in what is drawn.
@@ -37,7 +49,7 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     }
     QImageCanvas plain(image);
     QImageCanvas& canvas = recording ? *recording : plain;
-    NullHost host;
+    ListingHost host(listing);
     canvas.setPenWidth(penWidth);
     g.FunctionCalled = true;
     DrawRequest request;
@@ -52,8 +64,8 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
 }  // namespace
 
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
-                        int penWidth) {
-    return Render(g, w, h, path, true, drawBox, record, penWidth);
+                        ValueListing* listing, int penWidth) {
+    return Render(g, w, h, path, true, drawBox, record, listing, penWidth);
 }
 
 QImage StartMenuPicture() {

@@ -17,6 +17,7 @@
 
 #include "engine/Contours.h"
 #include "engine/Decorations.h"
+#include "engine/Description.h"
 #include "engine/Modes.h"
 #include "engine/Settings.h"
 #include "formula/Parser.h"
@@ -179,8 +180,10 @@ int main(int argc, char** argv) {
         "list");
     const QCommandLineOption out(
         "out", "Picture file to write (.bmp, .jpg, .jpeg, .png, .pdf or .svg), or a graph file (.vemlo).", "file");
+    const QCommandLineOption describe("describe", "Print the graph in words, as a screen reader hears it; "
+                                                  "--out may then be left out.");
     cl.addOptions({mode, f, x, y, z, domain, window, curves, step, eye, size, flat, reference, plane, line,
-                   box, contours, out});
+                   box, contours, out, describe});
     if (!cl.parse(QCoreApplication::arguments())) return BadCommandLine(cl.errorText());
     if (cl.isSet(help)) {
         std::printf("%s%s", qPrintable(cl.helpText()), kMoreHelp);
@@ -272,12 +275,12 @@ int main(int argc, char** argv) {
     const QStringList wh = cl.value(size).split('x');
     const int w = wh.size() == 2 ? wh[0].toInt() : 0, h = wh.size() == 2 ? wh[1].toInt() : 0;
     if (w < 50 || h < 50 || w > 8000 || h > 8000) return BadCommandLine("bad --size (50x50 to 8000x8000)");
-    if (!cl.isSet(out)) return BadCommandLine("--out is needed");
+    if (!cl.isSet(out) && !cl.isSet(describe)) return BadCommandLine("--out is needed");
     const QString outName = cl.value(out);
     const bool graphFile = outName.endsWith(QStringLiteral(".vemlo"), Qt::CaseInsensitive);
     const vemlo::PictureFormat format = vemlo::PictureFormatOf(outName);
     const vemlo::VectorFormat vector = vemlo::VectorFormatOf(outName);
-    if (!graphFile && !format.name && vector == vemlo::VectorFormat::Unknown)
+    if (cl.isSet(out) && !graphFile && !format.name && vector == vemlo::VectorFormat::Unknown)
         return BadCommandLine("cannot tell the picture format of " + outName);
 
     const std::vector<NamedFormula> formulas = FormulasOf(g);
@@ -310,8 +313,9 @@ int main(int argc, char** argv) {
     // A vector picture is drawn from the steps the drawing took.
     vemlo::DisplayList steps;
     vemlo::DisplayList* record = vector != vemlo::VectorFormat::Unknown ? &steps : nullptr;
+    vemlo::ValueListing listing;
     // Drawn with the pen the program's window has when Draw runs.
-    QImage image = vemlo::DrawGraphPicture(g, w, h, path, switches.drawBox, record, 2);
+    QImage image = vemlo::DrawGraphPicture(g, w, h, path, switches.drawBox, record, &listing, 2);
     if (switches.contoursDrawn) {
         // As Contours > Draw does after a drawing: over the graph and its axes,
         // with the pen the axes leave on the graphing image.
@@ -325,10 +329,14 @@ int main(int argc, char** argv) {
     }
     if (g.FuncError)
         return Fail(kFormulaFailed, "a formula has no value at a point of the domain: " + Listed(formulas));
+    const std::string description = vemlo::DescribeGraph(g, listing, switches.drawBox);
+    if (cl.isSet(describe)) std::printf("%s\n", description.c_str());
+    if (!cl.isSet(out)) return kDrawn;
     if (record) {
         if (!steps.complete())
             return Fail(kNotWritten, "too many drawing steps to write " + outName + " as vectors");
-        if (!vemlo::WriteVectorImage(outName, vector, steps, image.size(), &error))
+        if (!vemlo::WriteVectorImage(outName, vector, steps, image.size(), &error,
+                                     QString::fromStdString(description)))
             return Fail(kNotWritten, "cannot write " + outName + ": " + error);
         return kDrawn;
     }
