@@ -64,6 +64,9 @@ QString DraggedGraphFile(const QMimeData* data) {
     return name.endsWith(QStringLiteral(".vemlo"), Qt::CaseInsensitive) ? name : QString();
 }
 
+/// Where the list of recent files is kept (~/.config/Vemlo/Vemlo.conf on Linux).
+QString SettingsName() { return QStringLiteral("Vemlo"); }
+
 QString RecoveryNameFile() { return GraphFileCommands::RecoveryFile() + QStringLiteral(".name"); }
 
 }  // namespace
@@ -281,7 +284,7 @@ void GraphFileCommands::UpdateCaption() {
 // ---- Recent files -------------------------------------------------------------
 
 void GraphFileCommands::RememberRecent(const QString& fileName) {
-    QSettings settings(QStringLiteral("Vemlo"), QStringLiteral("Vemlo"));
+    QSettings settings(SettingsName(), SettingsName());
     QStringList recent = settings.value(kRecentKey).toStringList();
     recent.removeAll(fileName);
     recent.prepend(fileName);
@@ -291,8 +294,7 @@ void GraphFileCommands::RememberRecent(const QString& fileName) {
 
 void GraphFileCommands::FillRecent() {
     RecentGraphFiles1->clear();
-    const QStringList recent =
-        QSettings(QStringLiteral("Vemlo"), QStringLiteral("Vemlo")).value(kRecentKey).toStringList();
+    const QStringList recent = QSettings(SettingsName(), SettingsName()).value(kRecentKey).toStringList();
     int n = 0;
     for (const QString& name : recent) {
         ++n;
