@@ -28,7 +28,7 @@ private:
 };
 
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
-              DisplayList* record = nullptr, ValueListing* listing = nullptr) {
+              DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1) {
     // The graphing rectangle is the image with its one-pixel frame around it,
     // placed where the main window has it: Shape clamps points left of and
     // above the window's client area, so the offset shows in what is drawn.
@@ -50,6 +50,7 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     QImageCanvas plain(image);
     QImageCanvas& canvas = recording ? *recording : plain;
     ListingHost host(listing);
+    canvas.setPenWidth(penWidth);
     g.FunctionCalled = true;
     DrawRequest request;
     request.path = path;
@@ -63,8 +64,8 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
 }  // namespace
 
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
-                        ValueListing* listing) {
-    return Render(g, w, h, path, true, drawBox, record, listing);
+                        ValueListing* listing, int penWidth) {
+    return Render(g, w, h, path, true, drawBox, record, listing, penWidth);
 }
 
 QImage StartMenuPicture() {

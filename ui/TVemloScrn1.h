@@ -32,6 +32,7 @@ class DragTurn;
 struct DrawRequest;
 struct FormulaLabels;
 class FileCommands;
+class GraphFileCommands;
 class MovieCommands;
 class TArrow;
 class TImage;
@@ -173,6 +174,11 @@ public:
     DragTurn* Drag = nullptr;
     /// Keeps the commands from running while one draws.
     CommandGuard* Guard = nullptr;
+    /// Graph files: open, save, recent files, drops, caption, recovery copy.
+    GraphFileCommands* GraphFiles = nullptr;
+    /// Whether the contour levels were drawn on the graphing image since it
+    /// was last cleared.
+    bool ContoursShown = false;
 
     /// The widget side of a new graph's defaults: labels and title bar
     /// emptied, compass boxes at 30 and 40, Cancel Draw hidden, canvas font.

@@ -12,6 +12,7 @@
 #include "engine/View.h"
 #include "ui/ColorFm.h"
 #include "ui/Globals.h"
+#include "ui/GraphFileCommands.h"
 #include "ui/Kit.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
@@ -109,6 +110,7 @@ void TVemloScrn1::ScreenSetup() {
     Panel3->move(G.FRight + 25, Image1->y());
     Panel2->setGeometry(Image1->x(), Image1->y() - 30, Image1->width(), Panel2->height());
     DrawBtn->move(G.FRight + 25, G.FLo - 30);
+    ContoursShown = false;
 
     Tick(G, Image1->canvas());
 
@@ -150,6 +152,7 @@ void TVemloScrn1::FormShow() {
         ScreenSetup();
     }
     Frame();
+    if (GraphFiles) GraphFiles->NewGraph();
     QCoreApplication::processEvents();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Movie.h"
 #include "ui/Globals.h"
+#include "ui/GraphFileCommands.h"
 #include "ui/SampleList.h"
 #include "ui/THelpDlg.h"
 #include "ui/TImage.h"
@@ -146,6 +147,7 @@ void TVemloScrn1::SetModeItems() {
 }
 
 void TVemloScrn1::Exit1Click() {
+    if (GraphFiles && !GraphFiles->MayLeave()) return;
     GraphState& G = TheGraph();
     if (ZlevelsFm) ZlevelsFm->close();
     if (SampleFm) SampleFm->close();

@@ -4,8 +4,9 @@
 // Draw; "arrows" then presses the right arrow twice; "heights" draws it coloured
 // by height with the colour bar; "cone", "helix" and
 // "torus" draw a sample of modes 2, 3 and 4; "listing" shows the value
-// listing of "draw" with a few lines selected.
-// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|listing]
+// listing of "draw" with a few lines selected. A graph file (NAME.vemlo)
+// is opened instead of pressing "1".
+// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|listing|NAME.vemlo]
 // (under a display, e.g. xvfb-run)
 #include <QApplication>
 #include <QDialog>
@@ -23,6 +24,7 @@
 #include "ui/Eqn1Dlg.h"
 #include "ui/FuncVals.h"
 #include "ui/Globals.h"
+#include "ui/GraphFileCommands.h"
 #include "ui/Kit.h"
 #include "ui/THelpDlg.h"
 #include "ui/TVemloScrn1.h"
@@ -82,8 +84,11 @@ int main(int argc, char** argv) {
     const char* which = argc == 3 ? argv[2] : "main";
     const Sample* sample = FindSample(which);
     const bool drawing = sample != nullptr;
-    if (argc < 2 || argc > 3 || !(Is(which, "main") || Is(which, "start") || Is(which, "help") || drawing)) {
-        std::fputs("usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus|listing]\n",
+    const bool graphFile = QByteArray(which).endsWith(".vemlo");
+    if (argc < 2 || argc > 3 ||
+        !(Is(which, "main") || Is(which, "start") || Is(which, "help") || drawing || graphFile)) {
+        std::fputs("usage: vemlo_screenshot OUT.png "
+                   "[main|start|help|draw|arrows|cone|helix|torus|listing|NAME.vemlo]\n",
                    stderr);
         return 2;
     }
@@ -94,7 +99,10 @@ int main(int argc, char** argv) {
     int rc = 1;
     QTimer::singleShot(500, [&] {
         using vemlo::VemloScrn1;
-        vemlo::MainMenu1->findChild<QPushButton*>(sample ? sample->button : "btnChoice1")->click();
+        if (graphFile)
+            VemloScrn1->GraphFiles->OpenFile(QString::fromLocal8Bit(which));
+        else
+            vemlo::MainMenu1->findChild<QPushButton*>(sample ? sample->button : "btnChoice1")->click();
         if (Is(which, "help")) VemloScrn1->VemloHelp1->trigger();
         if (drawing) {
             Answer(vemlo::EqnDlg, sample->formulas, [] { VemloScrn1->Function1->trigger(); });

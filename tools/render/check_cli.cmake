@@ -1,7 +1,9 @@
 # vemlo_render as a command: the exit status says what failed, the message
 # names the failing formula, the extension picks the format exactly as the
 # program's save command does, and a failed run leaves no file behind (an
-# existing file keeps its contents). Run with -DRENDER=<vemlo_render>
+# existing file keeps its contents). A graph file is drawn as its options
+# would draw it, options beside it override it, and one that cannot be read
+# ends with status 5 naming the line or key. Run with -DRENDER=<vemlo_render>
 # -DDIR=<dir> -DVERSION=<version>.
 
 file(REMOVE_RECURSE ${DIR})
@@ -41,9 +43,9 @@ run(2 "--out is needed" ${small})
 run(2 "bad --size" --size 10x10 --out a.png)
 run(2 "bad --domain" --domain 1,2,3,4,5 --out a.png)
 run(2 "bad --eye" --eye 1,x^,3 --out a.png)
-run(2 "unexpected argument" stray --out a.png)
 run(2 "bad --color-map" --color-map jet --out a.png)
 run(2 "bad --color-range" --color-range top --out a.png)
+run(2 "unexpected argument" one.vemlo two.vemlo --out a.png)
 
 # --describe prints the graph in words, with or without a picture.
 run(0 "The surface z = x^2-y^2 in rectangular coordinates, over x from -2 to 2" ${small} -f "x^2-y^2"
@@ -178,3 +180,46 @@ if(NOT rc EQUAL 3 OR NOT err MATCHES "formula error in -f \"x\\+x\\+.*\\.\\.\\.\
   message(SEND_ERROR "a long formula that fails: status ${rc}, ${length} characters of message\n${err}")
 endif()
 expect_files(null.svg xcb.png)
+# Graph files: the options written as a file draw the picture the options draw.
+file(REMOVE_RECURSE ${DIR})
+file(MAKE_DIRECTORY ${DIR})
+set(curve --mode 3 -x "2*Cos(4*t)" -y "2*Sin(4*t)" -z t --step 0.01 --box)
+set(helix ${curve} --eye 150,45,60)
+run(0 "" ${helix} --out helix.vemlo)
+file(READ ${DIR}/helix.vemlo text)
+foreach(part [["format": "vemlo-graph"]] [["mode": 3]] [["x": "2*Cos(4*t)"]] [["step": 0.01]])
+  string(FIND "${text}" "${part}" at)
+  if(at EQUAL -1)
+    message(SEND_ERROR "helix.vemlo lacks ${part}:\n${text}")
+  endif()
+endforeach()
+run(0 "" ${helix} --size 200x150 --out options.png)
+run(0 "" helix.vemlo --size 200x150 --out file.png)
+run(0 "" helix.vemlo --size 200x150 --eye ,90, --out turned.png)
+run(0 "" ${curve} --eye 150,90,60 --size 200x150 --out turned_options.png)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${DIR}/options.png ${DIR}/file.png RESULT_VARIABLE same)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${DIR}/turned.png ${DIR}/turned_options.png
+                RESULT_VARIABLE turned_same)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${DIR}/file.png ${DIR}/turned.png RESULT_VARIABLE moved)
+if(NOT same EQUAL 0 OR NOT turned_same EQUAL 0 OR moved EQUAL 0)
+  message(SEND_ERROR "graph file pictures: file ${same}, overridden ${turned_same}, override changed ${moved}")
+endif()
+# A file written from a file keeps what the first held.
+run(0 "" helix.vemlo --out again.vemlo)
+file(READ ${DIR}/again.vemlo again)
+if(NOT again STREQUAL text)
+  message(SEND_ERROR "again.vemlo differs from helix.vemlo")
+endif()
+run(2 "--mode cannot change" helix.vemlo --mode 1 --out x.png)
+
+# Files that cannot be read: status 5 with the file and the line or key, nothing written.
+file(WRITE ${DIR}/range.vemlo "{\n  \"format\": \"vemlo-graph\",\n  \"version\": 1,\n  \"mode\": 1,\n  \"eye\": {\"phi\": 9}\n}\n")
+file(WRITE ${DIR}/syntax.vemlo "{\n  \"format\": \"vemlo-graph\",\n  \"version\": 1\n  \"mode\": 1\n}\n")
+file(WRITE ${DIR}/formula.vemlo [[{"format": "vemlo-graph", "version": 1, "mode": 1, "formulas": {"f": "Sin(x"}}]])
+run(5 "graph file range.vemlo: key eye/phi" range.vemlo --out bad.png)
+run(5 "graph file syntax.vemlo: line 4" syntax.vemlo --out bad.png)
+run(5 "graph file formula.vemlo: key formulas/f" formula.vemlo --out bad.png)
+run(5 "graph file missing.vemlo: there is no such file" missing.vemlo --out bad.png)
+run(5 "graph file .: it is a folder" . --out bad.png)
+expect_files(helix.vemlo again.vemlo options.png file.png turned.png turned_options.png range.vemlo syntax.vemlo
+             formula.vemlo)

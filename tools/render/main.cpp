@@ -25,6 +25,7 @@
 #include "engine/Modes.h"
 #include "engine/Settings.h"
 #include "formula/Parser.h"
+#include "output/GraphFile.h"
 #include "output/GraphPicture.h"
 #include "output/QImageCanvas.h"
 #include "output/RecordingCanvas.h"
@@ -73,7 +74,7 @@ std::vector<double*> RangesOf(GraphState& g) {
 }
 
 // What the exit status says.
-enum ExitCode { kDrawn = 0, kBadCommandLine = 2, kFormulaFailed = 3, kNotWritten = 4 };
+enum ExitCode { kDrawn = 0, kBadCommandLine = 2, kFormulaFailed = 3, kNotWritten = 4, kUnreadableFile = 5 };
 
 int Fail(int code, const QString& text) {
     std::fprintf(stderr, "vemlo_render: %s\n", qPrintable(text));
@@ -90,8 +91,15 @@ program: + - * / ^, Sin, Cos, Exp, Sqrt, ..., p for pi; so may every number
 be. An empty item of a list keeps its default (--eye ,30,70). The file is
 written whole or not at all.
 
+A graph file (.vemlo) given first is drawn as the program draws it when it
+opens the file; options beside it change its settings. With --out NAME.vemlo
+the graph that the file and options describe is written as a graph file
+instead of a picture.
+
 Examples:
   vemlo_render -f "Sin(x)*Cos(y)" --out waves.png
+  vemlo_render lesson.vemlo --eye ,60, --out lesson.png
+  vemlo_render --mode 2 -f "2-r/2" --contours 20,10 --out cone.vemlo
   vemlo_render -f "x^2-y^2" --eye ,30,70 --window -3,3,-3,3,-9,9 --size 400x300 --out saddle.jpg
   vemlo_render --mode 2 -f "2-r/2" --out cone.png
   vemlo_render -f "Sin(x)*Cos(y)" --curves 40 --contours 40,12 --out waves.pdf
@@ -110,6 +118,7 @@ Exit status:
   3  a formula failed (the message names it); nothing was written
   4  the picture file could not be written (a full disk, a target that is
      not a plain file); a file of that name is unchanged
+  5  the graph file could not be read (the message names the line or key)
 )help";
 
 using NamedFormula = std::pair<QString, std::string>;
@@ -190,6 +199,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(VEMLO_VERSION));
     QCommandLineParser cl;
     cl.setApplicationDescription("Draws one Vemlo graph into a picture file (BMP, JPEG, PNG, PDF or SVG).");
+    cl.addPositionalArgument("graph.vemlo", "A graph file to draw (optional).", "[graph.vemlo]");
     const QCommandLineOption help(QStringList{"h", "help"}, "Shows this help.");
     cl.addOption(help);
     cl.addVersionOption();
@@ -220,8 +230,8 @@ int main(int argc, char** argv) {
         "drawn|box");
     const QCommandLineOption colorBar("colorbar", "A colour bar with the heights at the right edge.");
     const QCommandLineOption trueProportions("true-proportions", "One unit as long along x, y and z.");
-    const QCommandLineOption out("out", "Picture file to write (.bmp, .jpg, .jpeg, .png, .pdf or .svg).",
-                                 "file");
+    const QCommandLineOption out(
+        "out", "Picture file to write (.bmp, .jpg, .jpeg, .png, .pdf or .svg), or a graph file (.vemlo).", "file");
     const QCommandLineOption describe("describe", "Print the graph in words, as a screen reader hears it; "
                                                   "--out may then be left out.");
     cl.addOptions({mode, f, x, y, z, domain, window, curves, step, eye, size, flat, reference, plane, line,
@@ -232,15 +242,33 @@ int main(int argc, char** argv) {
         return kDrawn;
     }
     if (cl.isSet(QStringLiteral("version"))) cl.showVersion();
-    if (!cl.positionalArguments().isEmpty())
-        return BadCommandLine("unexpected argument " + cl.positionalArguments().first());
+    const QStringList positional = cl.positionalArguments();
+    if (positional.size() > 1) return BadCommandLine("unexpected argument " + positional[1]);
 
     GraphState g;
-    const std::string modeText = cl.value(mode).toStdString();
-    if (modeText.size() != 1 || modeText[0] < '1' || modeText[0] > '4')
-        return BadCommandLine("the mode is 1, 2, 3 or 4");
-    g.Choice = modeText[0];
-    vemlo::ApplyModeDefaults(g, 1440, 900);
+    // A graph file's settings, with the window's switches and the entries
+    // this version does not know.
+    vemlo::GraphSwitches switches;
+    QJsonObject keptAside;
+    if (!positional.isEmpty()) {
+        if (cl.isSet(mode)) return BadCommandLine("--mode cannot change the mode of a graph file");
+        const vemlo::GraphFileResult read = vemlo::ReadGraphFileNamed(positional[0]);
+        if (!read.ok()) return Fail(kUnreadableFile, "cannot read the graph file " + positional[0] + ": " + read.error);
+        g.Choice = read.settings->graph->Choice;
+        vemlo::ApplyModeDefaults(g, 1440, 900);
+        vemlo::ApplyGraphSettings(*read.settings->graph, g);
+        switches = read.settings->switches;
+        keptAside = read.settings->keptAside;
+        for (const QString& key : read.settings->unknownKeys)
+            std::fprintf(stderr, "vemlo_render: %s: unknown entry %s left aside\n", qPrintable(positional[0]),
+                         qPrintable(key));
+    } else {
+        const std::string modeText = cl.value(mode).toStdString();
+        if (modeText.size() != 1 || modeText[0] < '1' || modeText[0] > '4')
+            return BadCommandLine("the mode is 1, 2, 3 or 4");
+        g.Choice = modeText[0];
+        vemlo::ApplyModeDefaults(g, 1440, 900);
+    }
     if (cl.isSet(f)) g.SFunc = cl.value(f).toStdString();
     if (cl.isSet(x)) g.XFunc = cl.value(x).toStdString();
     if (cl.isSet(y)) g.YFunc = cl.value(y).toStdString();
@@ -326,25 +354,36 @@ int main(int argc, char** argv) {
     if (w < 50 || h < 50 || w > 8000 || h > 8000) return BadCommandLine("bad --size (50x50 to 8000x8000)");
     if (!cl.isSet(out) && !cl.isSet(describe)) return BadCommandLine("--out is needed");
     const QString outName = cl.value(out);
+    const bool graphFile = outName.endsWith(QStringLiteral(".vemlo"), Qt::CaseInsensitive);
     const vemlo::PictureFormat format = vemlo::PictureFormatOf(outName);
     const vemlo::VectorFormat vector = vemlo::VectorFormatOf(outName);
-    if (cl.isSet(out) && !format.name && vector == vemlo::VectorFormat::Unknown)
+    if (cl.isSet(out) && !graphFile && !format.name && vector == vemlo::VectorFormat::Unknown)
         return BadCommandLine("cannot tell the picture format of " + outName);
 
     const std::vector<NamedFormula> formulas = FormulasOf(g);
     const std::vector<NamedFormula> unreadable = WithSyntaxErrors(g, formulas);
     if (!unreadable.empty()) return Fail(kFormulaFailed, "formula error in " + Listed(unreadable));
 
-    int grid = 0, levels = 0;
-    bool threeD = false;
+    if (cl.isSet(box)) switches.drawBox = true;
     if (cl.isSet(contours)) {
         const QStringList parts = cl.value(contours).split(',');
-        grid = parts.value(0).toInt();
-        levels = parts.value(1).toInt();
-        threeD = parts.size() == 3 && parts[2].trimmed() == "3d";
+        const int grid = parts.value(0).toInt();
+        const int levels = parts.value(1).toInt();
+        const bool threeD = parts.size() == 3 && parts[2].trimmed() == "3d";
         if (parts.size() < 2 || parts.size() > 3 || (parts.size() == 3 && !threeD) || grid < 1 || grid > 60 ||
             levels < 2 || levels > 16)
             return BadCommandLine("bad --contours (grid 1..60, levels 2..16, optionally 3d)");
+        g.IUB = g.JUB = grid;
+        g.NC = levels;
+        switches.contours3D = threeD;
+        switches.contoursDrawn = true;
+    }
+
+    QString error;
+    if (graphFile) {
+        if (!vemlo::SaveGraphFileText(outName, vemlo::WriteGraphFile(g, switches, keptAside), error))
+            return Fail(kNotWritten, "cannot write " + outName + ": " + error);
+        return kDrawn;
     }
 
     const vemlo::EvalPath path = cl.isSet(reference) ? vemlo::EvalPath::Reference : vemlo::EvalPath::Compiled;
@@ -352,24 +391,24 @@ int main(int argc, char** argv) {
     vemlo::DisplayList steps;
     vemlo::DisplayList* record = vector != vemlo::VectorFormat::Unknown ? &steps : nullptr;
     vemlo::ValueListing listing;
-    QImage image = vemlo::DrawGraphPicture(g, w, h, path, cl.isSet(box), record, &listing);
-    if (cl.isSet(contours)) {
+    // Drawn with the pen the program's window has when Draw runs.
+    QImage image = vemlo::DrawGraphPicture(g, w, h, path, switches.drawBox, record, &listing, 2);
+    if (switches.contoursDrawn) {
         // As Contours > Draw does after a drawing: over the graph and its axes,
         // with the pen the axes leave on the graphing image.
         const bool failed = g.FuncError;
         vemlo::RecordingCanvas canvas(image, steps);
         canvas.setPenWidth(2);
         vemlo::NullHost host;
-        vemlo::DrawContours(g, canvas, host, grid, grid, levels, threeD, path);
+        vemlo::DrawContours(g, canvas, host, g.IUB, g.JUB, g.NC, switches.contours3D, path);
         canvas.flush();
         g.FuncError = g.FuncError || failed;
     }
     if (g.FuncError)
         return Fail(kFormulaFailed, "a formula has no value at a point of the domain: " + Listed(formulas));
-    const std::string description = vemlo::DescribeGraph(g, listing, cl.isSet(box));
+    const std::string description = vemlo::DescribeGraph(g, listing, switches.drawBox);
     if (cl.isSet(describe)) std::printf("%s\n", description.c_str());
     if (!cl.isSet(out)) return kDrawn;
-    QString error;
     if (record) {
         if (!steps.complete())
             return Fail(kNotWritten, "too many drawing steps to write " + outName + " as vectors");
