@@ -60,3 +60,25 @@ void BM_DrawImplicitSphere(benchmark::State& state) {
 BENCHMARK(BM_DrawImplicitSphere)->Arg(40)->Arg(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The extraction alone, without projecting, ordering and filling.
+void BM_ImplicitMeshSphere(benchmark::State& state) {
+    GraphState g;
+    g.Choice = vemlo::ImplicitChoice;
+    vemlo::ApplyModeDefaults(g, 1440, 900);
+    g.SFunc = "x^2+y^2+z^2-4";
+    g.ImplicitGrid = static_cast<int>(state.range(0));
+    const double first = g.WMinX;
+    int drawings = 0;
+    std::size_t triangles = 0;
+    for (auto _ : state) {
+        g.WMinX = first - ++drawings * 1e-9;
+        triangles = vemlo::ImplicitMesh(g).triangles.size();
+    }
+    state.counters["triangles"] = static_cast<double>(triangles);
+}
+BENCHMARK(BM_ImplicitMeshSphere)->Arg(40)->Arg(120)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -121,7 +121,7 @@ const ModeRow kModes[5] = {
     {ImplicitChoice,
      "        Vemlo  Implicit Surfaces",
      false,
-     false,
+     true,
      {&G::MinX, &G::MaxX, &G::MinY, &G::MaxY},
      {"", "", "", ""},
      "Enter your Function F of x, y and z  (F = 0)",

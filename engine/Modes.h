@@ -27,7 +27,8 @@ struct ModeRow {
     /// Modes '3' and '4' have the three formulas XFunc, YFunc, ZFunc; the
     /// others the one formula SFunc.
     bool threeFormulas;
-    /// The cylindrical and space-curve graphs get a square graphing rectangle.
+    /// The cylindrical, space-curve and implicit graphs get a square graphing
+    /// rectangle.
     bool square;
     /// The domain as the domain dialog edits it: start and end of the first
     /// range, then of the second (absent, null, in mode '3').

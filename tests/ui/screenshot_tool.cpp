@@ -2,9 +2,10 @@
 // program's forms, presses "1" on the start menu and saves one window as PNG.
 // "draw" enters the formula and 40 curves through their dialogs and presses
 // Draw; "arrows" then presses the right arrow twice; "cone", "helix" and
-// "torus" draw a sample of modes 2, 3 and 4; "listing" shows the value
-// listing of "draw" with a few lines selected.
-// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus|listing]
+// "torus" draw a sample of modes 2, 3 and 4, "implicit" the implicit surface
+// of the start menu's button 6; "listing" shows the value listing of "draw"
+// with a few lines selected.
+// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus|implicit|listing]
 // (under a display, e.g. xvfb-run)
 #include <QApplication>
 #include <QDialog>
@@ -66,6 +67,7 @@ const Sample kSamples[] = {
      {{"Edit1", QStringLiteral("(2+Cos(v))*Cos(u)")},
       {"Edit2", QStringLiteral("(2+Cos(v))*Sin(u)")},
       {"Edit3", QStringLiteral("Sin(v)")}}},
+    {"implicit", "btnChoice6", {{"Edit1", QStringLiteral("x^4-5*x^2+y^4-5*y^2+z^4-5*z^2+11.8")}}},
 };
 
 const Sample* FindSample(const char* which) {
@@ -81,8 +83,9 @@ int main(int argc, char** argv) {
     const Sample* sample = FindSample(which);
     const bool drawing = sample != nullptr;
     if (argc < 2 || argc > 3 || !(Is(which, "main") || Is(which, "start") || Is(which, "help") || drawing)) {
-        std::fputs("usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus|listing]\n",
-                   stderr);
+        std::fputs(
+            "usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus|implicit|listing]\n",
+            stderr);
         return 2;
     }
     QApplication app(argc, argv);
