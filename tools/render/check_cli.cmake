@@ -93,3 +93,17 @@ run(4 "cannot write missing/a.pdf" ${small} --out missing/a.pdf)
 file(MAKE_DIRECTORY ${DIR}/taken.svg)
 run(4 "cannot write taken.svg" ${small} --out taken.svg)
 expect_files(old.png taken.png taken.svg)
+
+# The implicit surface, mode 5 of the command line: its grid, its formula
+# errors, and z a variable in it alone.
+run(2 "bad --grid" ${small} --mode 5 --grid 1 --out a.png)
+run(2 "bad --grid" ${small} --mode 5 --grid 161 --out a.png)
+run(2 "bad --grid" ${small} --mode 5 --grid x --out a.png)
+run(2 "the mode is 1, 2, 3, 4 or 5" ${small} --mode 6 --out a.png)
+run(3 [[formula error in -f "x^2+z^^2"]] ${small} --mode 5 -f "x^2+z^^2" --out a.png)
+run(3 [[no value at a point of the domain: -f "Ln(-1-x^2)"]] ${small} --mode 5 -f "Ln(-1-x^2)" --out a.png)
+run(3 [[formula error in -f "z"]] ${small} -f "z" --out a.png)
+run(0 "" ${small} --mode 5 -f "x^2+y^2+z^2-4" --grid 8 --out sphere.png)
+if(NOT EXISTS ${DIR}/sphere.png)
+  message(SEND_ERROR "--mode 5 wrote no sphere.png")
+endif()
