@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Description.h"
 #include "engine/DrawGraph.h"
 #include "engine/Implicit.h"
 #include "engine/Modes.h"
@@ -240,6 +241,14 @@ TEST_F(ImplicitDrawTest, DrawsEveryPlacedTriangleAsAFacetAndListsTheVertices) {
     EXPECT_EQ(Polygons(), static_cast<int>(m.triangles.size()));
     EXPECT_EQ(host.listing().size(), m.vertices.size());
     EXPECT_GT(host.pumps, 0);
+    ValueListing listing(ValueListing::Form::Point);
+    listing.add(0, 0, 2);
+    EXPECT_EQ(DescribeGraph(g, listing, false).rfind(
+                  "The implicit surface x^2+y^2+z^2-4 = 0, inside the window box, x from -3 to 3, y from -3 to 3 "
+                  "and z from -3 to 3.",
+                  0),
+              0u)
+        << DescribeGraph(g, listing, false);
 }
 
 TEST_F(ImplicitDrawTest, FormulaErrorAndCancel) {

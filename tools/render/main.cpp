@@ -17,6 +17,7 @@
 
 #include "engine/Contours.h"
 #include "engine/Decorations.h"
+#include "engine/Description.h"
 #include "engine/Implicit.h"
 #include "engine/Modes.h"
 #include "engine/Settings.h"
@@ -174,8 +175,10 @@ int main(int argc, char** argv) {
         "list");
     const QCommandLineOption out("out", "Picture file to write (.bmp, .jpg, .jpeg, .png, .pdf or .svg).",
                                  "file");
-    cl.addOptions({mode, f, x, y, z, domain, window, curves, step, gridSize, eye, size, flat, reference, plane, line,
-                   box, contours, out});
+    const QCommandLineOption describe("describe", "Print the graph in words, as a screen reader hears it; "
+                                                  "--out may then be left out.");
+    cl.addOptions({mode, f, x, y, z, domain, window, curves, step, gridSize, eye, size, flat, reference, plane,
+                   line, box, contours, out, describe});
     if (!cl.parse(QCoreApplication::arguments())) return BadCommandLine(cl.errorText());
     if (cl.isSet(help)) {
         std::printf("%s%s", qPrintable(cl.helpText()), kMoreHelp);
@@ -257,11 +260,11 @@ int main(int argc, char** argv) {
     const QStringList wh = cl.value(size).split('x');
     const int w = wh.size() == 2 ? wh[0].toInt() : 0, h = wh.size() == 2 ? wh[1].toInt() : 0;
     if (w < 50 || h < 50 || w > 8000 || h > 8000) return BadCommandLine("bad --size (50x50 to 8000x8000)");
-    if (!cl.isSet(out)) return BadCommandLine("--out is needed");
+    if (!cl.isSet(out) && !cl.isSet(describe)) return BadCommandLine("--out is needed");
     const QString outName = cl.value(out);
     const vemlo::PictureFormat format = vemlo::PictureFormatOf(outName);
     const vemlo::VectorFormat vector = vemlo::VectorFormatOf(outName);
-    if (!format.name && vector == vemlo::VectorFormat::Unknown)
+    if (cl.isSet(out) && !format.name && vector == vemlo::VectorFormat::Unknown)
         return BadCommandLine("cannot tell the picture format of " + outName);
 
     const std::vector<NamedFormula> formulas = FormulasOf(g);
@@ -284,7 +287,8 @@ int main(int argc, char** argv) {
     // A vector picture is drawn from the steps the drawing took.
     vemlo::DisplayList steps;
     vemlo::DisplayList* record = vector != vemlo::VectorFormat::Unknown ? &steps : nullptr;
-    QImage image = vemlo::DrawGraphPicture(g, w, h, path, cl.isSet(box), record);
+    vemlo::ValueListing listing;
+    QImage image = vemlo::DrawGraphPicture(g, w, h, path, cl.isSet(box), record, &listing);
     if (cl.isSet(contours)) {
         // As Contours > Draw does after a drawing: over the graph and its axes,
         // with the pen the axes leave on the graphing image.
@@ -298,11 +302,15 @@ int main(int argc, char** argv) {
     }
     if (g.FuncError)
         return Fail(kFormulaFailed, "a formula has no value at a point of the domain: " + Listed(formulas));
+    const std::string description = vemlo::DescribeGraph(g, listing, cl.isSet(box));
+    if (cl.isSet(describe)) std::printf("%s\n", description.c_str());
+    if (!cl.isSet(out)) return kDrawn;
     QString error;
     if (record) {
         if (!steps.complete())
             return Fail(kNotWritten, "too many drawing steps to write " + outName + " as vectors");
-        if (!vemlo::WriteVectorImage(outName, vector, steps, image.size(), &error))
+        if (!vemlo::WriteVectorImage(outName, vector, steps, image.size(), &error,
+                                     QString::fromStdString(description)))
             return Fail(kNotWritten, "cannot write " + outName + ": " + error);
         return kDrawn;
     }
