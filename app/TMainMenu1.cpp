@@ -69,6 +69,19 @@ TMainMenu1::TMainMenu1(QWidget* parent) : QWidget(parent) {
                        "Draw 2 Parameter Surfaces x(u,v), y(u,v) z(u,v)");
     Label5 = MakeLabel(Panel2, "Label5", 70, 180, 50, 23, colors::Maroon, 18, "Quit");
 
+    // The implicit surfaces, on a panel of their own under the four modes and Quit.
+    Panel4 = new TPanel(this);
+    Place(Panel4, "Panel4", 40, 310, 496, 50);
+    SetBackground(Panel4, colors::Cream);
+    SetTextColor(Panel4, colors::Navy);
+    SetFontHeight(Panel4, 16);
+    Panel4->setBevel(5, true);
+    btnChoice6 = new QPushButton(QStringLiteral("6"), Panel4);
+    Place(btnChoice6, "btnChoice6", 20, 14, 30, 22);
+    btnChoice6->setAccessibleName(QStringLiteral("Implicit Surfaces"));
+    connect(btnChoice6, &QPushButton::clicked, this, &TMainMenu1::btnChoice6Click);
+    Label6 = MakeLabel(Panel4, "Label6", 69, 15, 403, 23, colors::Navy, 16, "Draw Implicit Surfaces F(x,y,z)=0");
+
     Image1 = new QLabel(this);
     Place(Image1, "Image1", 592, 56, 128, 112);
     Image1->setScaledContents(true);
@@ -116,6 +129,11 @@ void TMainMenu1::btnChoice3Click() {
 
 void TMainMenu1::btnChoice4Click() {
     TheGraph().Choice = '4';
+    Chosen();
+}
+
+void TMainMenu1::btnChoice6Click() {
+    TheGraph().Choice = ImplicitChoice;
     Chosen();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-/// The start menu: four graph modes and Quit. It is the program's main
-/// form; closing it ends the program.
+/// The start menu: four graph modes and Quit, and under them the implicit
+/// surfaces. It is the program's main form; closing it ends the program.
 
 #include <QWidget>
 
@@ -20,16 +20,19 @@ public:
     TPanel* Panel1;
     TPanel* Panel2;
     TPanel* Panel3;
+    TPanel* Panel4;
     QPushButton* btnChoice1;
     QPushButton* btnChoice2;
     QPushButton* btnChoice3;
     QPushButton* btnChoice4;
     QPushButton* btnChoice5;
+    QPushButton* btnChoice6;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
+    QLabel* Label6;
     QLabel* Image1;
     QPlainTextEdit* Memo1;
 
@@ -41,6 +44,7 @@ public:
     void btnChoice3Click();
     void btnChoice4Click();
     void btnChoice5Click();
+    void btnChoice6Click();
     /// Gives the graph the defaults of the mode in Choice and shows the main
     /// graph window beside the start menu; does nothing for other choices.
     void Chosen();

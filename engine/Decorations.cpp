@@ -355,6 +355,12 @@ void BoxIt(GraphState& g, Canvas& c, bool drawBox, EvalPath path) {
             case '3':
                 EvaluatePar1(g, ev);
                 break;
+            case ImplicitChoice:
+                // An implicit surface is drawn inside its window box: that is its extent.
+                g.MinX = g.WMinX, g.MaxX = g.WMaxX;
+                g.MinY = g.WMinY, g.MaxY = g.WMaxY;
+                g.MinZ = g.WMinZ, g.MaxZ = g.WMaxZ;
+                break;
             default:
                 EvaluateTwoPar1(g, ev);
                 break;

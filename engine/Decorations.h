@@ -85,7 +85,8 @@ void EvaluateCyl1(GraphState& g, PointEval& ev);
 void EvaluatePar1(GraphState& g, PointEval& ev);
 void EvaluateTwoPar1(GraphState& g, PointEval& ev);
 
-/// Measures the extent with the scan of the mode, then, when `drawBox`, draws
+/// Measures the extent with the scan of the mode (the window box for an
+/// implicit surface), then, when `drawBox`, draws
 /// the twelve edges of the box in DColor with the canvas's pen width and
 /// style. An edge with a corner that cannot be placed is left out.
 void BoxIt(GraphState& g, Canvas& c, bool drawBox, EvalPath path = EvalPath::Compiled);

@@ -43,6 +43,9 @@ std::string WhatIsDrawn(const GraphState& g) {
     case '3':
         return "The space curve x = " + g.XFunc + ", y = " + g.YFunc + ", z = " + g.ZFunc + ", for " +
                Range("t", g.MinT, g.MaxT) + " in steps of " + SpokenNumber(g.Step) + ".";
+    case ImplicitChoice:
+        return "The implicit surface " + g.SFunc + " = 0, inside the window box, " + Range("x", g.WMinX, g.WMaxX) +
+               ", " + Range("y", g.WMinY, g.WMaxY) + " and " + Range("z", g.WMinZ, g.WMaxZ) + ".";
     default:
         return "The surface x = " + g.XFunc + ", y = " + g.YFunc + ", z = " + g.ZFunc + ", over " +
                Range("u", g.MinU, g.MaxU) + " and " + Range("v", g.MinV, g.MaxV) + ".";

@@ -26,6 +26,10 @@ public:
     void Run(QuadList& q, int n) {
         q_ = &q;
         size_ = 0;
+        if (heap_.size() < static_cast<std::size_t>(n) + 1) {
+            heap_.resize(static_cast<std::size_t>(n) + 1);
+            where_.resize(static_cast<std::size_t>(n) + 1);
+        }
         for (int p = 1; p <= n; ++p) {
             if (std::isnan(q[p].Depth)) continue;
             heap_[size_] = p;
@@ -82,8 +86,8 @@ private:
 
     QuadList* q_ = nullptr;
     int size_ = 0;
-    std::array<int, MaxQuads + 1> heap_{};
-    std::array<int, MaxQuads + 1> where_{};
+    std::vector<int> heap_ = std::vector<int>(MaxQuads + 1);
+    std::vector<int> where_ = std::vector<int>(MaxQuads + 1);
 };
 
 // One ordering runs at a time, on the GUI thread; the scratch is kept for the run.
@@ -128,24 +132,38 @@ void SelectionSortQuads(GraphState& g, int n) {
     }
 }
 
+void OrderFacets(QuadList& q, int n) {
+    n = std::clamp(n, 0, static_cast<int>(q.size()) - 1);
+    Scratch().Run(q, n);
+}
+
+void FillFacets(GraphState& g, Canvas& c, const QuadList& q, int n, FacetEdges edges) {
+    n = std::clamp(n, 0, static_cast<int>(q.size()) - 1);
+    // A clear brush left behind by text output must not leave facets hollow.
+    c.setBrushStyle(TBrushStyle::Solid);
+    for (int i = 1; i <= n; ++i) {
+        g.Polys = q[i];
+        if (edges == FacetEdges::Grid) {
+            g.Polys.PenStyle = g.GridColor == g.AColor ? TPenStyle::Clear : TPenStyle::Solid;
+            c.setPenColor(g.GridColor);
+        } else {
+            g.Polys.PenStyle = TPenStyle::Solid;
+            c.setPenColor(g.Polys.FillColor);
+        }
+        c.setPenStyle(g.Polys.PenStyle);
+        c.setPenWidth(1);
+        c.setBrushColor(g.Polys.FillColor);
+        c.polygon(&g.Polys.Corners[1], edges == FacetEdges::Triangle ? 3 : 4);
+    }
+    c.setPenColor(g.DColor);
+    c.setPenStyle(TPenStyle::Solid);
+}
+
 void SortIt(GraphState& g, Canvas& c, int n) {
     n = ClampCount(n);
     Scratch().Run(g.Quads, n);
     if (g.Framing) CopyToFrame(g);
-
-    // A clear brush left behind by text output must not leave facets hollow.
-    c.setBrushStyle(TBrushStyle::Solid);
-    for (int i = 1; i <= n; ++i) {
-        g.Polys = g.Quads[i];
-        g.Polys.PenStyle = g.GridColor == g.AColor ? TPenStyle::Clear : TPenStyle::Solid;
-        c.setPenColor(g.GridColor);
-        c.setPenStyle(g.Polys.PenStyle);
-        c.setPenWidth(1);
-        c.setBrushColor(g.Polys.FillColor);
-        c.polygon(&g.Polys.Corners[1], 4);
-    }
-    c.setPenColor(g.DColor);
-    c.setPenStyle(TPenStyle::Solid);
+    FillFacets(g, c, g.Quads, n, FacetEdges::Grid);
 }
 
 }  // namespace vemlo

@@ -17,6 +17,16 @@ void Switch(PolyRecord& a, PolyRecord& b);
 /// strict comparison gives), copies the store into the movie frame when
 /// Framing, and fills the facets onto the canvas.
 void SortIt(GraphState& g, Canvas& c, int n);
+/// The ordering of SortIt on records 1..n of any facet list, of any length.
+void OrderFacets(QuadList& q, int n);
+/// How FillFacets draws a facet: a quadrilateral outlined in GridColor (clear
+/// when it is AColor), as SortIt does; or a triangle (corners 1 to 3)
+/// outlined in its own colour, so that the small facets of a fine mesh close
+/// up without lines between them.
+enum class FacetEdges { Grid, Triangle };
+/// Fills records 1..n of q in their order onto the canvas, through the scratch
+/// facet Polys, then leaves the pen in DColor, solid.
+void FillFacets(GraphState& g, Canvas& c, const QuadList& q, int n, FacetEdges edges);
 /// The reference ordering: the plain selection sort, O(n^2).
 void SelectionSortQuads(GraphState& g, int n);
 

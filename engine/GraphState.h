@@ -15,7 +15,8 @@ namespace vemlo {
 struct GraphState : FormulaState {
     GraphState();
 
-    // Mode: '1' z=f(x,y), '2' z=f(r,t), '3' space curve, '4' x,y,z of (u,v), '5' quit.
+    // Mode: '1' z=f(x,y), '2' z=f(r,t), '3' space curve, '4' x,y,z of (u,v), '5' quit,
+    // '6' implicit surface F(x,y,z)=0.
     char Choice = 0;
 
     // Ranges of the graph.
@@ -80,6 +81,9 @@ struct GraphState : FormulaState {
     double PMinX = 0, PMaxX = 0, PMinY = 0, PMaxY = 0;
     double X1 = 0, Y1 = 0, Z1 = 0, X2 = 0, Y2 = 0, Z2 = 0;
     PolygonType Poly{};
+
+    // Implicit surfaces: grid cells per axis of the window box.
+    std::int32_t ImplicitGrid = 0;
 
     // Contours.
     std::int32_t IUB = 0, JUB = 0, NC = 0;

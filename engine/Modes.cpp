@@ -1,6 +1,7 @@
 #include "engine/Modes.h"
 
 #include "engine/Builders.h"
+#include "engine/Implicit.h"
 #include "engine/Numeric.h"
 
 namespace vemlo {
@@ -40,7 +41,7 @@ void ModeRanges(GraphState& g, double maxR) {
 
 using G = GraphState;
 
-const ModeRow kModes[4] = {
+const ModeRow kModes[5] = {
     {'1',
      "        Vemlo  Rectangular Coordinates",
      false,
@@ -56,7 +57,10 @@ const ModeRow kModes[4] = {
      true,
      true,
      false,
-     true},
+     true,
+     true,
+     false,
+     "Z"},
     {'2',
      "   Vemlo Cylindrical Coordinates",
      false,
@@ -72,7 +76,10 @@ const ModeRow kModes[4] = {
      true,
      true,
      false,
-     true},
+     true,
+     true,
+     false,
+     "Z"},
     {'3',
      "        Vemlo  Space Curves",
      true,
@@ -88,7 +95,10 @@ const ModeRow kModes[4] = {
      false,
      false,
      true,
-     false},
+     false,
+     true,
+     false,
+     "Z"},
     {'4',
      "        Vemlo  2 Parameter Surfaces",
      true,
@@ -104,12 +114,37 @@ const ModeRow kModes[4] = {
      false,
      true,
      false,
-     true},
+     true,
+     true,
+     false,
+     "Z"},
+    {ImplicitChoice,
+     "        Vemlo  Implicit Surfaces",
+     false,
+     true,
+     {&G::MinX, &G::MaxX, &G::MinY, &G::MaxY},
+     {"", "", "", ""},
+     "Enter your Function F of x, y and z  (F = 0)",
+     "       x              y               z",
+     "         x             y              z",
+     36,
+     EvaluateImplicit,
+     true,
+     false,
+     true,
+     false,
+     false,
+     false,
+     true,
+     "F"},
 };
 
 }  // namespace
 
-const ModeRow& ModeOf(char choice) { return kModes[IsGraphMode(choice) ? choice - '1' : 0]; }
+const ModeRow& ModeOf(char choice) {
+    if (choice == ImplicitChoice) return kModes[4];
+    return kModes[IsGraphMode(choice) ? choice - '1' : 0];
+}
 
 void ChosenRanges(GraphState& g) {
     ModeRanges(g, 3);
@@ -119,6 +154,11 @@ void ChosenRanges(GraphState& g) {
     g.WMaxY = 3;
     g.WMinZ = -10;
     g.WMaxZ = 10;
+    if (g.Choice == ImplicitChoice) {
+        // The domain of an implicit surface is the window box: a cube.
+        g.WMinZ = -3;
+        g.WMaxZ = 3;
+    }
 }
 
 void Colors(GraphState& g) {
@@ -175,6 +215,7 @@ WindowSize First(GraphState& g, int screenWidth, int screenHeight) {
     g.PlaneDraw = g.LineDraw = g.PlaneFlag = g.LineFlag = g.CutCalled = false;
     for (int i = 1; i <= 6; ++i) g.Par[i] = 0;
 
+    g.ImplicitGrid = DefaultImplicitGrid;
     g.IUB = 20;
     g.JUB = 20;
     g.NC = 10;

@@ -1,6 +1,9 @@
 #pragma once
-/// The four graph modes: what differs between them, one row each, and the
-/// defaults a new graph gets when the user picks a mode.
+/// The graph modes: what differs between them, one row each, and the
+/// defaults a new graph gets when the user picks a mode. Modes '1' to '4' are
+/// the graphs z = f(x, y), z = f(r, t), space curves and two-parameter
+/// surfaces; mode '6' (ImplicitChoice; '5' is the start menu's Quit) is the
+/// implicit surface F(x, y, z) = 0.
 
 #include "engine/Canvas.h"
 #include "engine/Evaluate.h"
@@ -9,8 +12,11 @@
 
 namespace vemlo {
 
-/// Whether a Choice is one of the four graph modes, '1' to '4'.
-inline bool IsGraphMode(char choice) { return choice >= '1' && choice <= '4'; }
+/// The Choice of implicit surfaces.
+constexpr char ImplicitChoice = '6';
+
+/// Whether a Choice is one of the graph modes, '1' to '4' or ImplicitChoice.
+inline bool IsGraphMode(char choice) { return (choice >= '1' && choice <= '4') || choice == ImplicitChoice; }
 
 /// One graph mode. Window, dialogs, listings, pictures and the drawing read
 /// their mode-dependent texts and switches from here.
@@ -21,7 +27,8 @@ struct ModeRow {
     /// Modes '3' and '4' have the three formulas XFunc, YFunc, ZFunc; the
     /// others the one formula SFunc.
     bool threeFormulas;
-    /// The cylindrical and space-curve graphs get a square graphing rectangle.
+    /// The cylindrical, space-curve and implicit graphs get a square graphing
+    /// rectangle.
     bool square;
     /// The domain as the domain dialog edits it: start and end of the first
     /// range, then of the second (absent, null, in mode '3').
@@ -40,6 +47,13 @@ struct ModeRow {
     void (*build)(GraphState&, Canvas&, Host&, EvalPath);
     /// The menus and items the mode shows; the Line menu is always shown.
     bool plane, contours, curves, step, movie;
+    /// The Domain item (the implicit surface's domain is the window box), and
+    /// whether the Curves item sets the grid resolution ImplicitGrid instead
+    /// of the curve counts DeltaX and DeltaY.
+    bool domainItem, grid;
+    /// The name the formula labels, pictures and the function dialog give
+    /// the one formula SFunc: "Z", or "F" for F(x, y, z) = 0.
+    const char* formulaName;
 };
 
 /// The row of a graph mode. Any other Choice (the zero Choice before a mode
@@ -60,7 +74,7 @@ void Colors(GraphState& g);
 /// screen of the given size (90% by 80%, rounded halves to even).
 WindowSize First(GraphState& g, int screenWidth, int screenHeight);
 /// ChosenRanges, Colors and First in that order: the state side of picking a
-/// mode. A Choice other than '1' to '4' leaves the state alone and gives {0, 0}.
+/// mode. A Choice that is not a graph mode leaves the state alone and gives {0, 0}.
 WindowSize ApplyModeDefaults(GraphState& g, int screenWidth, int screenHeight);
 
 }  // namespace vemlo

@@ -56,6 +56,21 @@ const std::vector<Sample> kTwoPar = {
      {"0.8*Cos(v)+0.1*Cos(u)", "0.8*Sin(v)+0.1*Sin(u)", "0.2*u"}},
 };
 
+// Implicit surfaces F(x, y, z) = 0 that fit the window box -3..3 a new graph
+// of the mode starts with.
+const std::vector<Sample> kImplicit = {
+    {"Sphere: x^2+y^2+z^2=4", {"x^2+y^2+z^2-4"}},
+    {"Ellipsoid: x^2/4+y^2+z^2/2.25=1", {"x^2/4+y^2+z^2/2.25-1"}},
+    {"Hyperboloid of one sheet: x^2+y^2-z^2=1", {"x^2+y^2-z^2-1"}},
+    {"Hyperboloid of two sheets: z^2-x^2-y^2=1", {"z^2-x^2-y^2-1"}},
+    {"Double cone: x^2+y^2=z^2", {"x^2+y^2-z^2"}},
+    {"Elliptic paraboloid: z=x^2/2+y^2", {"x^2/2+y^2-z"}},
+    {"Hyperbolic paraboloid: z=x^2-y^2", {"x^2-y^2-z"}},
+    {"Torus: (Sqrt(x^2+y^2)-2)^2+z^2=0.49", {"(Sqrt(x^2+y^2)-2)^2+z^2-0.49"}},
+    {"Tanglecube: x^4-5x^2+y^4-5y^2+z^4-5z^2+a=0 (try a=11.8, 10, 15)",
+     {"x^4-5*x^2+y^4-5*y^2+z^4-5*z^2+a"}},
+};
+
 const std::vector<Sample> kNone;
 
 }  // namespace
@@ -70,6 +85,8 @@ const std::vector<Sample>& SamplesOf(char choice) {
             return kCurve;
         case '4':
             return kTwoPar;
+        case ImplicitChoice:
+            return kImplicit;
         default:
             return kNone;
     }

@@ -17,7 +17,7 @@ struct Sample {
 };
 
 /// The examples a mode offers, in the order of the samples window's buttons
-/// (at most ten). Any Choice other than '1' to '4' offers none.
+/// (at most ten). A Choice that is not a graph mode offers none.
 const std::vector<Sample>& SamplesOf(char choice);
 
 /// Stores the example's formulas for the current mode and sets

@@ -190,9 +190,10 @@ void ApplyFunctions(GraphState& g, const std::array<std::string, 3>& boxes) {
 }
 
 FormulaLabels FunctionLabels(const GraphState& g, bool afterFix) {
-    const std::string z = afterFix ? "Z = " : "Z= ";
+    const ModeRow& m = ModeOf(g.Choice);
+    const std::string z = std::string(m.threeFormulas ? "Z" : m.formulaName) + (afterFix ? " = " : "= ");
     FormulaLabels labels;
-    if (ModeOf(g.Choice).threeFormulas) {
+    if (m.threeFormulas) {
         labels.Label1 = "X= " + g.XFunc + " ;    Y= " + g.YFunc;
         labels.Label2 = z + g.ZFunc;
     } else {

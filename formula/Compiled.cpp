@@ -17,8 +17,9 @@ constexpr double Pi = 3.141592653589793;
 double FormulaState::*const VarMembers[] = {&FormulaState::X, &FormulaState::Y, &FormulaState::R,
                                             &FormulaState::T, &FormulaState::U, &FormulaState::V,
                                             &FormulaState::A, &FormulaState::B, &FormulaState::C,
-                                            &FormulaState::D, &FormulaState::E, &FormulaState::F};
-constexpr char VarLetters[] = "XYRTUVABCDEF";
+                                            &FormulaState::D, &FormulaState::E, &FormulaState::F,
+                                            &FormulaState::Z};
+constexpr char VarLetters[] = "XYRTUVABCDEFZ";
 
 std::uint64_t BitsOf(double d) {
     std::uint64_t b;
@@ -116,8 +117,9 @@ private:
 
 // Runs the parser's tables over the tokens of text, building the graph where
 // Parse would compute. Returns the root node, or -1 on a syntax error.
-int BuildGraph(const std::string& text, GraphBuilder& g, bool& lexMathError) {
+int BuildGraph(const std::string& text, bool withZ, GraphBuilder& g, bool& lexMathError) {
     FormulaState scratch;
+    scratch.ZVariable = withZ;
     ParserUnit p(scratch);
     p.Input = PrepareText(text);
     int nodeOf[StackSize + 1] = {};
@@ -191,9 +193,9 @@ int BuildGraph(const std::string& text, GraphBuilder& g, bool& lexMathError) {
 
 }  // namespace
 
-CompiledFormula::CompiledFormula(const std::string& text) {
+CompiledFormula::CompiledFormula(const std::string& text, bool withZ) {
     GraphBuilder g;
-    const int root = BuildGraph(text, g, lexMathError_);
+    const int root = BuildGraph(text, withZ, g, lexMathError_);
     if (root < 0) return;
     // Constants keep their node's register; every other node gets one as it is
     // emitted, children before parents.
@@ -395,20 +397,20 @@ double CompiledFormula::Compute(FormulaState& s, bool& math, bool& cut) {
     return r[result_];
 }
 
-CompiledFormula& CompiledCache::Get(const std::string& text) {
+CompiledFormula& CompiledCache::Get(const std::string& text, bool withZ) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].text != text) continue;
+        if (entries_[i].text != text || entries_[i].withZ != withZ) continue;
         if (i != 0) std::swap(entries_[i], entries_[0]);
         return *entries_[0].formula;
     }
     if (entries_.size() == Capacity) entries_.pop_back();
-    entries_.insert(entries_.begin(), Entry{text, std::make_unique<CompiledFormula>(text)});
+    entries_.insert(entries_.begin(), Entry{text, withZ, std::make_unique<CompiledFormula>(text, withZ)});
     return *entries_[0].formula;
 }
 
 double Evaluate(FormulaState& s, const std::string& text) {
     thread_local CompiledCache cache;
-    CompiledFormula& f = cache.Get(text);
+    CompiledFormula& f = cache.Get(text, s.ZVariable);
     return f.Valid() ? f.Run(s) : Parse(s, text);
 }
 

@@ -25,7 +25,8 @@ struct Command {
 class CompiledFormula {
 public:
     /// Compiles text; Valid() is false when the text has a syntax error.
-    explicit CompiledFormula(const std::string& text);
+    /// `withZ` makes the letter z a variable (FormulaState::ZVariable).
+    explicit CompiledFormula(const std::string& text, bool withZ = false);
 
     bool Valid() const { return valid_; }
     /// The formula's value with the variables of s; sets TokenError, MathError
@@ -96,11 +97,12 @@ class CompiledCache {
 public:
     static constexpr std::size_t Capacity = 8;
     /// The compiled form of text, compiled now if it is not cached.
-    CompiledFormula& Get(const std::string& text);
+    CompiledFormula& Get(const std::string& text, bool withZ = false);
 
 private:
     struct Entry {
         std::string text;
+        bool withZ = false;
         std::unique_ptr<CompiledFormula> formula;
     };
     std::vector<Entry> entries_;

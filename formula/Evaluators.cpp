@@ -63,4 +63,13 @@ double XS(FormulaState& s, double u, double v) { return XSS(s, u, v); }
 double YS(FormulaState& s, double u, double v) { return YSS(s, u, v); }
 double ZS(FormulaState& s, double u, double v) { return ZSS(s, u, v); }
 
+double FI(FormulaState& s, double, double, double) {
+    ClearFlags(s);
+    const bool saved = s.ZVariable;
+    s.ZVariable = true;
+    const double value = Flagged(s, s.SFunc, true);
+    s.ZVariable = saved;
+    return value;
+}
+
 }  // namespace vemlo

@@ -26,5 +26,8 @@ double ZSS(FormulaState& s, double u, double v);
 double XS(FormulaState& s, double u, double v);
 double YS(FormulaState& s, double u, double v);
 double ZS(FormulaState& s, double u, double v);
+/// SFunc at (x, y, z) with z a variable of the language (ZVariable set for
+/// the call); a syntax error or a failed step sets FuncError.
+double FI(FormulaState& s, double x, double y, double z);
 
 }  // namespace vemlo

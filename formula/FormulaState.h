@@ -11,6 +11,11 @@ namespace vemlo {
 struct FormulaState {
     // Evaluation variables: a drawing stores the current point here.
     double X = 0, Y = 0, R = 0, T = 0, U = 0, V = 0;
+    // The third coordinate of an implicit surface F(x, y, z); the letter z
+    // is a variable only while ZVariable is set, in every other graph it is
+    // not a word of the language.
+    double Z = 0;
+    bool ZVariable = false;
     // Parameter values a to f as the evaluator uses them.
     double A = 0, B = 0, C = 0, D = 0, E = 0, F = 0;
 

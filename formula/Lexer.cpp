@@ -85,7 +85,8 @@ bool IsFunc(ParserUnit& p, const char* name) {
 bool Variable(ParserUnit& p) {
     if (p.Input.empty()) return false;
     const char c = p.Input[0];
-    if (std::strchr("ABCDEFPRTUVXY", c) == nullptr || c == '\0') return false;
+    const bool z = c == 'Z' && p.S.ZVariable;
+    if ((std::strchr("ABCDEFPRTUVXY", c) == nullptr && !z) || c == '\0') return false;
     p.CurToken.VarLetter = c;
     return true;
 }

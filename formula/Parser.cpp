@@ -40,6 +40,8 @@ double LetterValue(const FormulaState& s, char letter) {
             return s.E;
         case 'F':
             return s.F;
+        case 'Z':
+            return s.Z;
         default:
             return Pi;
     }

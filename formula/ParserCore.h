@@ -75,7 +75,8 @@ std::string PrepareText(const std::string& text);
 /// deletes it from Input.
 bool IsFunc(ParserUnit& p, const char* name);
 
-/// True when Input begins with one of the 13 names; stores it in
+/// True when Input begins with one of the 13 names (or Z, while the state
+/// has ZVariable set); stores it in
 /// CurToken.VarLetter without deleting it.
 bool Variable(ParserUnit& p);
 

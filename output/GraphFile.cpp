@@ -94,6 +94,7 @@ const GraphField GraphFields[] = {
     {"grid/curvesX", &G::DeltaX, Range(1, 80)},
     {"grid/curvesY", &G::DeltaY, Range(1, 80)},
     {"grid/step", &G::Step, kPositive},
+    {"grid/implicit", &G::ImplicitGrid, Range(0, 160)},  // 0: the default, 40
     {"title", &G::Title, kTitle},
     {"colors/drawing", &G::DColor},
     {"colors/background", &G::BColor},
@@ -331,7 +332,8 @@ QByteArray WriteGraphFile(const GraphState& g, const GraphSwitches& s, const QJs
     }
     doc[QStringLiteral("format")] = QString::fromLatin1(kGraphFormat);
     doc[QStringLiteral("version")] = kGraphFileVersion;
-    doc[QStringLiteral("mode")] = g.Choice - '0';
+    // The modes as the command line numbers them: 5 is the implicit surface.
+    doc[QStringLiteral("mode")] = g.Choice == ImplicitChoice ? 5 : g.Choice - '0';
     return QJsonDocument(doc).toJson(QJsonDocument::Indented);
 }
 
@@ -352,13 +354,13 @@ GraphFileResult ReadGraphFile(const QByteArray& text) {
         version.toDouble() > 1e6)
         return KeyFault("version", QStringLiteral("a whole number from 1 is expected"));
     const double mode = doc.value("mode").toDouble(0);
-    if (!doc.value("mode").isDouble() || (mode != 1 && mode != 2 && mode != 3 && mode != 4))
-        return KeyFault("mode", QStringLiteral("1, 2, 3 or 4 is expected"));
+    if (!doc.value("mode").isDouble() || (mode != 1 && mode != 2 && mode != 3 && mode != 4 && mode != 5))
+        return KeyFault("mode", QStringLiteral("1, 2, 3, 4 or 5 is expected"));
 
     auto settings = std::make_unique<GraphSettings>();
     settings->graph = std::make_unique<GraphState>();
     GraphState& g = *settings->graph;
-    g.Choice = static_cast<char>('0' + static_cast<int>(mode));
+    g.Choice = mode == 5 ? ImplicitChoice : static_cast<char>('0' + static_cast<int>(mode));
     ApplyModeDefaults(g, 0, 0);
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const QString key = it.key();

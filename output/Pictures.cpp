@@ -47,7 +47,7 @@ void DrawSheet(const GraphState& g, int W, int H, Canvas& c) {
 
     const bool graph = IsGraphMode(g.Choice);
     if (graph && !ModeOf(g.Choice).threeFormulas) {
-        c.textOut(g.ILeft, sheetH - 80, "Z= " + g.SFunc);
+        c.textOut(g.ILeft, sheetH - 80, std::string(ModeOf(g.Choice).formulaName) + "= " + g.SFunc);
     } else if (graph) {
         c.textOut(g.ILeft, sheetH - 85, "X= " + g.XFunc + "     Y= " + g.YFunc);
         c.textOut(g.ILeft, sheetH - 65, "Z= " + g.ZFunc);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/Modes.h"
 #include "engine/Settings.h"
 
 namespace vemlo {
@@ -47,7 +48,7 @@ TAxesDlg::TAxesDlg(QWidget* parent) : QDialog(parent) {
 
 bool ChangeAxes(GraphState& g, TAxesDlg& dlg) {
     g.AxesChanged = false;
-    if (g.Choice >= '1' && g.Choice <= '4')
+    if (IsGraphMode(g.Choice))
         for (int k = 1; k <= 6; ++k) SetCaption(dlg.label(k), Captions[k - 1]);
     const double box[6] = {g.WMinX, g.WMaxX, g.WMinY, g.WMaxY, g.WMinZ, g.WMaxZ};
     for (int k = 1; k <= 6; ++k) dlg.edit(k)->fill(Fixed(box[k - 1], 8, 5));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/Implicit.h"
 #include "engine/Settings.h"
 
 namespace vemlo {
@@ -61,6 +62,23 @@ bool ChangeCurves(GraphState& g, TChangeDlg& dlg) {
     if (ok) ApplyCurves(g, dlg.Edit1->entry(), dlg.Edit2->entry());
     g.DeltaX = RepairCurves(g.DeltaX);
     g.DeltaY = RepairCurves(g.DeltaY);
+    return ok;
+}
+
+bool ChangeGrid(GraphState& g, TChangeDlg& dlg) {
+    SetDialogWidth(&dlg, DesignWidth);
+    dlg.setWindowTitle("Grid Resolution");
+    SetCaption(dlg.Label1, "More grid points for better resolution");
+    SetCaption(dlg.Label3, "Per axis ");
+    dlg.Label4->clear();
+    PlaceBox(dlg.Edit1, 128, 97);
+    dlg.Edit2->hide();
+    double grid = ImplicitGridOf(g);
+    dlg.Edit1->fill(Fixed(grid, 4, 0));
+    FocusBox(dlg.Edit1);
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    if (ok) ConvertEntry(g, dlg.Edit1->entry(), grid);
+    g.ImplicitGrid = RepairImplicitGrid(grid, ImplicitGridOf(g));
     return ok;
 }
 

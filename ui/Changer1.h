@@ -32,6 +32,11 @@ public:
 /// numbers from 1 to 80. Returns whether the dialog was confirmed.
 bool ChangeCurves(GraphState& g, TChangeDlg& dlg);
 
+/// Sets ImplicitGrid, the grid cells per axis of an implicit surface;
+/// afterwards, confirmed or not, it is a whole number from 2 to
+/// MaxImplicitGrid.
+bool ChangeGrid(GraphState& g, TChangeDlg& dlg);
+
 /// Sets Step; afterwards, confirmed or not, Step is positive.
 bool ChangeStep(GraphState& g, TChangeDlg& dlg);
 

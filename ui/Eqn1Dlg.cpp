@@ -46,7 +46,7 @@ void TEqnDlg::LayOut(char choice) {
     for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Edit2),
                        static_cast<QWidget*>(Label4), static_cast<QWidget*>(Edit3)})
         w->setVisible(three);
-    SetCaption(Label2, three ? "X =" : "Z =");
+    SetCaption(Label2, three ? QStringLiteral("X =") : QString::fromLatin1(ModeOf(choice).formulaName) + " =");
 }
 
 const char* FunctionPrompt(char choice) { return ModeOf(choice).functionPrompt; }

@@ -141,6 +141,7 @@ void TVemloScrn1::SetModeItems() {
     Plane1->menuAction()->setVisible(m.plane);
     Line1->menuAction()->setVisible(true);
     Contours1->menuAction()->setVisible(m.contours);
+    Domain1->setVisible(m.domainItem);
     Curves1->setVisible(m.curves);
     Step1->setVisible(m.step);
     Movie1->menuAction()->setVisible(m.movie);

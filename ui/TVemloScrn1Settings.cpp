@@ -1,5 +1,6 @@
 #include <QLabel>
 
+#include "engine/Modes.h"
 #include "engine/Settings.h"
 #include "ui/Changer1.h"
 #include "ui/Domain1.h"
@@ -32,7 +33,12 @@ void TVemloScrn1::Domain1Click() {
 }
 
 void TVemloScrn1::Curves1Click() {
-    if (ChangeDlg) ChangeCurves(TheGraph(), *ChangeDlg);
+    if (!ChangeDlg) return;
+    GraphState& G = TheGraph();
+    if (ModeOf(G.Choice).grid)
+        ChangeGrid(G, *ChangeDlg);
+    else
+        ChangeCurves(G, *ChangeDlg);
 }
 
 void TVemloScrn1::Step1Click() {

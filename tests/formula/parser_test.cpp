@@ -289,5 +289,20 @@ TEST_F(ParseTest, VariablesAndParametersAreReadFromTheState) {
     EXPECT_EQ(Parse(s, "X^3"), -8.0);
 }
 
+// z is a word of the language only while ZVariable is set, for both readers
+// of a text: the same text compiled for one setting is not used for the other.
+TEST_F(ParseTest, ZIsAVariableOnlyWhileZVariableIsSet) {
+    s.Z = 4;
+    for (bool z : {false, true, false}) {
+        SCOPED_TRACE(z);
+        s.ZVariable = z;
+        for (double (*read)(FormulaState&, const std::string&) : {&Parse, &Evaluate}) {
+            const double v = read(s, "x*z+Sqrt(Z)");
+            EXPECT_EQ(s.TokenError, !z);
+            EXPECT_EQ(v, z ? 2.0 * 4 + 2 : 0.0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vemlo

@@ -1,4 +1,4 @@
-// Feeds any bytes to Parse, Evaluate and Convert. Parse and Evaluate must agree
+// Feeds any bytes to Parse, Evaluate and Convert, with and without z as a variable. Parse and Evaluate must agree
 // bit for bit, flags included; Convert must keep the old value exactly when
 // the text is empty or fails.
 #include <cmath>
@@ -42,7 +42,7 @@ void Check(bool ok) {
 }
 
 void Fill(vemlo::FormulaState& s, std::uint32_t start) {
-    double* vars[] = {&s.X, &s.Y, &s.R, &s.T, &s.U, &s.V, &s.A, &s.B, &s.C, &s.D, &s.E, &s.F};
+    double* vars[] = {&s.X, &s.Y, &s.R, &s.T, &s.U, &s.V, &s.A, &s.B, &s.C, &s.D, &s.E, &s.F, &s.Z};
     for (double* v : vars) {
         start = start * 1103515245u + 12345u;
         *v = Values[(start >> 16) % ValueCount];
@@ -56,10 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint32_t start = 2166136261u;
     for (std::uint8_t b : text) start = (start ^ b) * 16777619u;
 
-    for (std::uint32_t round = 0; round < 4; ++round) {
+    // The last two rounds read z as a variable, as implicit surfaces do.
+    for (std::uint32_t round = 0; round < 6; ++round) {
         vemlo::FormulaState a, b;
         Fill(a, start + round);
         Fill(b, start + round);
+        a.ZVariable = b.ZVariable = round >= 4;
         const double want = vemlo::Parse(a, text);
         const double got = vemlo::Evaluate(b, text);
         Check(std::memcmp(&want, &got, sizeof want) == 0);

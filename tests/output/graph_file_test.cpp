@@ -54,7 +54,7 @@ GraphState Unusual(char m) {
 GraphFileResult Read(const QByteArray& text) { return ReadGraphFile(text); }
 
 TEST(GraphFile, EverySettingComesBackExactlyInEveryMode) {
-    for (char m : {'1', '2', '3', '4'}) {
+    for (char m : {'1', '2', '3', '4', ImplicitChoice}) {
         SCOPED_TRACE(m);
         const GraphState g = Unusual(m);
         const GraphSwitches s{true, true, false};
@@ -153,7 +153,7 @@ TEST(GraphFile, BadTextsAreRefusedNamingTheLineOrKey) {
         {"another format", R"({"format": "gnuplot", "version": 1, "mode": 1})", "key format"},
         {"no version", R"({"format": "vemlo-graph", "mode": 1})", "key version"},
         {"version 0", R"({"format": "vemlo-graph", "version": 0, "mode": 1})", "key version"},
-        {"mode 5", R"({"format": "vemlo-graph", "version": 1, "mode": 5})", "key mode"},
+        {"mode 6", R"({"format": "vemlo-graph", "version": 1, "mode": 6})", "key mode"},
         {"unknown map", with(R"("heights": {"map": "jet"})"), "key heights/map"},
         {"unknown range", with(R"("heights": {"range": 3})"), "key heights/range"},
         {"mode as text", R"({"format": "vemlo-graph", "version": 1, "mode": "1"})", "key mode"},

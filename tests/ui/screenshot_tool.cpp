@@ -2,11 +2,11 @@
 // program's forms, presses "1" on the start menu and saves one window as PNG.
 // "draw" enters the formula and 40 curves through their dialogs and presses
 // Draw; "arrows" then presses the right arrow twice; "heights" draws it coloured
-// by height with the colour bar; "cone", "helix" and
-// "torus" draw a sample of modes 2, 3 and 4; "listing" shows the value
-// listing of "draw" with a few lines selected. A graph file (NAME.vemlo)
-// is opened instead of pressing "1".
-// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|listing|NAME.vemlo]
+// by height with the colour bar; "cone", "helix" and "torus" draw a sample of
+// modes 2, 3 and 4, "implicit" the implicit surface of the start menu's button
+// 6; "listing" shows the value listing of "draw" with a few lines selected. A
+// graph file (NAME.vemlo) is opened instead of pressing "1".
+// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|NAME.vemlo]
 // (under a display, e.g. xvfb-run)
 #include <QApplication>
 #include <QDialog>
@@ -70,6 +70,7 @@ const Sample kSamples[] = {
      {{"Edit1", QStringLiteral("(2+Cos(v))*Cos(u)")},
       {"Edit2", QStringLiteral("(2+Cos(v))*Sin(u)")},
       {"Edit3", QStringLiteral("Sin(v)")}}},
+    {"implicit", "btnChoice6", {{"Edit1", QStringLiteral("x^4-5*x^2+y^4-5*y^2+z^4-5*z^2+11.8")}}},
 };
 
 const Sample* FindSample(const char* which) {
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 ||
         !(Is(which, "main") || Is(which, "start") || Is(which, "help") || drawing || graphFile)) {
         std::fputs("usage: vemlo_screenshot OUT.png "
-                   "[main|start|help|draw|arrows|cone|helix|torus|listing|NAME.vemlo]\n",
+                   "[main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|NAME.vemlo]\n",
                    stderr);
         return 2;
     }

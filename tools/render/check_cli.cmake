@@ -223,3 +223,17 @@ run(5 "graph file missing.vemlo: there is no such file" missing.vemlo --out bad.
 run(5 "graph file .: it is a folder" . --out bad.png)
 expect_files(helix.vemlo again.vemlo options.png file.png turned.png turned_options.png range.vemlo syntax.vemlo
              formula.vemlo)
+
+# The implicit surface, mode 5 of the command line: its grid, its formula
+# errors, and z a variable in it alone.
+run(2 "bad --grid" ${small} --mode 5 --grid 1 --out a.png)
+run(2 "bad --grid" ${small} --mode 5 --grid 161 --out a.png)
+run(2 "bad --grid" ${small} --mode 5 --grid x --out a.png)
+run(2 "the mode is 1, 2, 3, 4 or 5" ${small} --mode 6 --out a.png)
+run(3 [[formula error in -f "x^2+z^^2"]] ${small} --mode 5 -f "x^2+z^^2" --out a.png)
+run(3 [[no value at a point of the domain: -f "Ln(-1-x^2)"]] ${small} --mode 5 -f "Ln(-1-x^2)" --out a.png)
+run(3 [[formula error in -f "z"]] ${small} -f "z" --out a.png)
+run(0 "" ${small} --mode 5 -f "x^2+y^2+z^2-4" --grid 8 --out sphere.png)
+if(NOT EXISTS ${DIR}/sphere.png)
+  message(SEND_ERROR "--mode 5 wrote no sphere.png")
+endif()

@@ -22,6 +22,7 @@
 #include "engine/Decorations.h"
 #include "engine/Description.h"
 #include "engine/Listing.h"
+#include "engine/Implicit.h"
 #include "engine/Modes.h"
 #include "engine/Settings.h"
 #include "formula/Parser.h"
@@ -105,6 +106,7 @@ Examples:
   vemlo_render -f "Sin(x)*Cos(y)" --curves 40 --contours 40,12 --out waves.pdf
   vemlo_render -f "x^2-y^2" --color-map diverging --colorbar --out saddle-heights.png
   vemlo_render --mode 3 -x "2*Cos(4*t)" -y "2*Sin(4*t)" -z t --step 0.01 --out helix.png
+  vemlo_render --mode 5 -f "x^2+y^2+z^2-4" --grid 80 --out sphere.png
   vemlo_render --mode 4 -x "(2+Cos(v))*Cos(u)" -y "(2+Cos(v))*Sin(u)" -z "Sin(v)" \
       --window -3,3,-3,3,-3,3 --out torus.bmp
   vemlo_render --mode 4 -x "2*Cos(u)*Cos(v)" -y "2*Cos(u)*Sin(v)" -z "2*Sin(u)" \
@@ -125,13 +127,14 @@ using NamedFormula = std::pair<QString, std::string>;
 
 /// The formulas the mode draws, with the options that set them.
 std::vector<NamedFormula> FormulasOf(const GraphState& g) {
-    if (g.Choice == '1' || g.Choice == '2') return {{"-f", g.SFunc}};
+    if (!vemlo::ModeOf(g.Choice).threeFormulas) return {{"-f", g.SFunc}};
     return {{"-x", g.XFunc}, {"-y", g.YFunc}, {"-z", g.ZFunc}};
 }
 
 /// The formulas of the list whose text does not read as a formula.
 std::vector<NamedFormula> WithSyntaxErrors(const GraphState& g, const std::vector<NamedFormula>& formulas) {
     vemlo::FormulaState scratch = g;
+    scratch.ZVariable = g.Choice == vemlo::ImplicitChoice;
     std::vector<NamedFormula> bad;
     for (const NamedFormula& f : formulas) {
         vemlo::Parse(scratch, f.second);
@@ -203,8 +206,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption help(QStringList{"h", "help"}, "Shows this help.");
     cl.addOption(help);
     cl.addVersionOption();
-    const QCommandLineOption mode("mode", "Graph mode 1 to 4.", "n", "1");
-    const QCommandLineOption f("f", "z = f(x, y) or f(r, t) (modes 1 and 2).", "formula");
+    const QCommandLineOption mode("mode", "Graph mode 1 to 5 (5: implicit surface F(x, y, z) = 0).", "n", "1");
+    const QCommandLineOption f("f", "z = f(x, y) or f(r, t) (modes 1 and 2), F(x, y, z) (mode 5).", "formula");
     const QCommandLineOption x("x", "x(t) or x(u, v) (modes 3 and 4).", "formula");
     const QCommandLineOption y("y", "y(t) or y(u, v).", "formula");
     const QCommandLineOption z("z", "z(t) or z(u, v).", "formula");
@@ -212,6 +215,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption window("window", "Window box: xmin,xmax,ymin,ymax,zmin,zmax.", "list");
     const QCommandLineOption curves("curves", "Grid curves each way: n[,m].", "list");
     const QCommandLineOption step("step", "Curve step (mode 3).", "value");
+    const QCommandLineOption gridSize("grid", "Grid cells per axis of the window box (mode 5), 2 to 160; 40.",
+                                      "n");
     const QCommandLineOption eye("eye", "Eye: rho,theta,phi, angles in degrees (200,30,40).", "list");
     const QCommandLineOption size("size", "Image size WxH.", "size", "776x466");
     const QCommandLineOption flat("no-shading", "Fill facets with their side colours unshaded.");
@@ -234,8 +239,8 @@ int main(int argc, char** argv) {
         "out", "Picture file to write (.bmp, .jpg, .jpeg, .png, .pdf or .svg), or a graph file (.vemlo).", "file");
     const QCommandLineOption describe("describe", "Print the graph in words, as a screen reader hears it; "
                                                   "--out may then be left out.");
-    cl.addOptions({mode, f, x, y, z, domain, window, curves, step, eye, size, flat, reference, plane, line,
-                   box, contours, colorMap, colorRange, colorBar, trueProportions, out, describe});
+    cl.addOptions({mode, f, x, y, z, domain, window, curves, step, gridSize, eye, size, flat, reference, plane,
+                   line, box, contours, colorMap, colorRange, colorBar, trueProportions, out, describe});
     if (!cl.parse(QCoreApplication::arguments())) return BadCommandLine(cl.errorText());
     if (cl.isSet(help)) {
         std::printf("%s%s", qPrintable(cl.helpText()), kMoreHelp);
@@ -264,9 +269,11 @@ int main(int argc, char** argv) {
                          qPrintable(key));
     } else {
         const std::string modeText = cl.value(mode).toStdString();
-        if (modeText.size() != 1 || modeText[0] < '1' || modeText[0] > '4')
-            return BadCommandLine("the mode is 1, 2, 3 or 4");
-        g.Choice = modeText[0];
+        if (modeText.size() != 1 || modeText[0] < '1' || modeText[0] > '5')
+            return BadCommandLine("the mode is 1, 2, 3, 4 or 5");
+        // Mode 5 of the command line is the implicit surface; the program's start
+        // menu keeps 5 for Quit.
+        g.Choice = modeText[0] == '5' ? vemlo::ImplicitChoice : modeText[0];
         vemlo::ApplyModeDefaults(g, 1440, 900);
     }
     if (cl.isSet(f)) g.SFunc = cl.value(f).toStdString();
@@ -290,6 +297,12 @@ int main(int argc, char** argv) {
         if (!SplitList(cl.value(eye), 3, items) || !AllReadable(g, items)) return BadCommandLine("bad --eye");
         vemlo::ApplyView(g, items[1], items[2], items[0]);
         vemlo::RepairRho(g);
+    }
+    if (cl.isSet(gridSize)) {
+        bool ok = false;
+        const int n = cl.value(gridSize).toInt(&ok);
+        if (!ok || n < 2 || n > vemlo::MaxImplicitGrid) return BadCommandLine("bad --grid (2 to 160)");
+        g.ImplicitGrid = n;
     }
     if (cl.isSet(flat)) g.Shading = false;
     // Any of the colouring options colours by height; viridis and the drawn span unless chosen.

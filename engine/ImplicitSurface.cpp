@@ -1,0 +1,101 @@
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "engine/Facets.h"
+#include "engine/Implicit.h"
+#include "engine/Listing.h"
+#include "engine/Shading.h"
+#include "engine/SurfaceFrame.h"
+#include "engine/View.h"
+
+namespace vemlo {
+
+namespace {
+
+// The fill colour of a triangle with centre c and normal n (toward increasing
+// F): AColor when the eye is on the side where F > 0, UColor otherwise (or
+// when undecided), shaded by the angle between n and the line to the eye.
+Color TriangleColor(GraphState& g, const Eye& e, const Vec3& c, const Vec3& n) {
+    const Vec3 toEye{e.E.x - c.x, e.E.y - c.y, e.E.z - c.z};
+    const double D = n.x * toEye.x + n.y * toEye.y + n.z * toEye.z;
+    const Color base = D > 0 ? g.AColor : g.UColor;
+    if (!g.Shading) return base;
+    const double M = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z) *
+                     std::sqrt(toEye.x * toEye.x + toEye.y * toEye.y + toEye.z * toEye.z);
+    const double N = M > 0 && std::isfinite(M) ? std::abs(D) / M : 0;
+    g.NormAngle = N;
+    GetTheShade(N, base, g.SColor);
+    return g.SColor;
+}
+
+// The facets of the mesh's triangles, at 1..k of the returned list (element 0
+// unused, as in the facet store). A triangle with a corner that cannot be
+// placed in the image is left out.
+QuadList MeshFacets(GraphState& g, const TriangleMesh& mesh) {
+    const Eye e = EyeOf(g);
+    QuadList facets(1);
+    facets.reserve(mesh.triangles.size() + 1);
+    const std::vector<Vec3>& p = mesh.vertices;
+    const std::vector<Vec3>& nv = mesh.normals;
+    for (const auto& t : mesh.triangles) {
+        PolyRecord f;
+        bool placed = true;
+        for (int i = 0; i < 3 && placed; ++i) {
+            const Vec3& v = p[t[static_cast<std::size_t>(i)]];
+            const std::optional<PointType> q = ShapeFinite(g, v.x, v.y, v.z);
+            placed = q.has_value();
+            if (placed) f.Corners[static_cast<std::size_t>(i) + 1] = *q;
+        }
+        if (!placed) continue;
+        f.Corners[4] = f.Corners[3];
+        const Vec3 c{(p[t[0]].x + p[t[1]].x + p[t[2]].x) / 3, (p[t[0]].y + p[t[1]].y + p[t[2]].y) / 3,
+                     (p[t[0]].z + p[t[1]].z + p[t[2]].z) / 3};
+        const double ex = c.x - e.E.x, ey = c.y - e.E.y, ez = c.z - e.E.z;
+        f.Depth = std::sqrt(ex * ex + ey * ey + ez * ez);
+        Vec3 n{nv[t[0]].x + nv[t[1]].x + nv[t[2]].x, nv[t[0]].y + nv[t[1]].y + nv[t[2]].y,
+               nv[t[0]].z + nv[t[1]].z + nv[t[2]].z};
+        if (n.x == 0 && n.y == 0 && n.z == 0) {
+            const Vec3 a{p[t[1]].x - p[t[0]].x, p[t[1]].y - p[t[0]].y, p[t[1]].z - p[t[0]].z};
+            const Vec3 b{p[t[2]].x - p[t[0]].x, p[t[2]].y - p[t[0]].y, p[t[2]].z - p[t[0]].z};
+            n = {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+        }
+        f.FillColor = TriangleColor(g, e, c, n);
+        facets.push_back(f);
+    }
+    return facets;
+}
+
+}  // namespace
+
+void EvaluateImplicit(GraphState& g, Canvas& c, Host& h, EvalPath path) {
+    PointEval ev(g, path);  // the evaluation path and a new drawing for the compiled formula
+    g.MathError = g.TokenError = g.FuncError = false;
+    MeshEnd end = MeshEnd::Done;
+    const TriangleMesh mesh = ImplicitMesh(
+        g,
+        [&](double) {
+            h.processMessages();
+            return g.Drawing;
+        },
+        &end);
+    if (end == MeshEnd::Cancelled) {
+        g.Drawing = true;
+        return;
+    }
+    if (end == MeshEnd::FormulaError) {
+        g.FuncError = true;
+        return;
+    }
+    QuadList facets = MeshFacets(g, mesh);
+    const int n = static_cast<int>(facets.size()) - 1;
+    OrderFacets(facets, n);
+    FillFacets(g, c, facets, n, FacetEdges::Triangle);
+
+    ValueListing list(ValueListing::Form::Point);
+    for (const Vec3& v : mesh.vertices) list.add(v.x, v.y, v.z);
+    h.setListing(std::move(list));
+    h.setCursor(CursorKind::Default);
+}
+
+}  // namespace vemlo
