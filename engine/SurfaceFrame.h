@@ -12,13 +12,10 @@
 #include "engine/GraphState.h"
 #include "engine/Host.h"
 #include "engine/Listing.h"
+#include "engine/Mesh.h"
 #include "engine/Sweep.h"
 
 namespace vemlo {
-
-struct Vec3 {
-    double x = 0, y = 0, z = 0;
-};
 
 /// The eye point in world coordinates, worked out in extended precision (as
 /// the viewing matrix is) and stored as doubles, and its length.

@@ -7,6 +7,7 @@ add_executable(builder_tests
   builders_rect_test.cpp
   builders_reference_test.cpp
   builders_twopar_test.cpp
+  mesh_test.cpp
 )
 target_link_libraries(builder_tests PRIVATE vemlo_engine GTest::gtest_main)
 gtest_discover_tests(builder_tests)

@@ -24,6 +24,8 @@ const MenuRow kMenu[] = {
     {"SaveFullGraph1", "Save Full Graph", "SaveGraph1", true},
     {"SaveOnlyInsideRectangle1", "Save Only Inside Rectangle", "SaveGraph1", true},
     {"ExportVectorGraph1", "Export Vector Graph...", "SaveGraph1", true},
+    {"SaveMovieAs1", "Save Movie As...", "SaveGraph1", true},
+    {"ExportSurfaceMesh1", "Export Surface Mesh...", "SaveGraph1", true},
     {"PrintGraph1", "Print Graph", "File1", true},
     {"PrinterSetUp1", "Printer SetUp", "File1", true},
     {"Exit1", "Exit", "File1", true},

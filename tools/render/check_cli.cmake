@@ -44,7 +44,7 @@ run(2 "bad --eye" --eye 1,x^,3 --out a.png)
 run(2 "unexpected argument" stray --out a.png)
 
 # The extension, compared letter case included: the last "." after the last "/".
-foreach(name graph.Jpg graph.PnG graph.bMp graph graph.gif graph. dir.png/graph graph.Pdf graph.svgz)
+foreach(name graph.Jpg graph.PnG graph.bMp graph graph.Gif graph.Mp4 graph.Stl graph. dir.png/graph graph.Pdf graph.svgz)
   run(2 "cannot tell the picture format of ${name}" ${small} --out ${name})
 endforeach()
 expect_files()
