@@ -89,6 +89,8 @@ MovieEnd WriteVideo(QSaveFile& file, MovieFormat kind, const MovieJob& job, QStr
         return MovieEnd::Failed;
     };
 
+    // The encoders' own reports go to the terminal only when something fails.
+    av_log_set_level(AV_LOG_ERROR);
     const AVCodec* codec = avcodec_find_encoder(mp4 ? AV_CODEC_ID_H264 : AV_CODEC_ID_VP9);
     if (!codec) {
         *error = mp4 ? QStringLiteral("no H.264 encoder is installed") : QStringLiteral("no VP9 encoder is installed");
