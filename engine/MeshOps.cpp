@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
+#include <vector>
 #include <utility>
 
 namespace vemlo {
@@ -61,6 +62,61 @@ std::unordered_map<std::uint64_t, EdgeUse> EdgeUses(const TriangleMesh& m) {
 
 TriangleMesh Flipped(TriangleMesh m) {
     for (auto& t : m.triangles) std::swap(t[1], t[2]);
+    return m;
+}
+
+/// A vertex where two or more fans of triangles meet only at the point (a
+/// pinch, as where two left-out cells touch at a corner) becomes one vertex
+/// per fan, so that every rim passes each vertex once. Each of them is moved a
+/// thousandth of its shortest edge into its own fan, so that the walls built
+/// on them later do not lie on each other.
+TriangleMesh SplitPinches(TriangleMesh m) {
+    const std::size_t n = m.vertices.size();
+    // The corners around each vertex, joined when their triangles share an
+    // edge through it.
+    std::vector<std::vector<std::uint32_t>> around(n);
+    for (std::uint32_t t = 0; t < m.triangles.size(); ++t)
+        for (std::uint32_t v : m.triangles[t]) around[v].push_back(t);
+    for (std::uint32_t v = 0; v < n; ++v) {
+        const std::vector<std::uint32_t>& fan = around[v];
+        std::vector<std::size_t> group(fan.size());
+        for (std::size_t i = 0; i < fan.size(); ++i) group[i] = i;
+        auto find = [&group](std::size_t i) {
+            while (group[i] != i) i = group[i] = group[group[i]];
+            return i;
+        };
+        for (std::size_t i = 0; i < fan.size(); ++i)
+            for (std::size_t j = i + 1; j < fan.size(); ++j) {
+                int shared = 0;
+                for (std::uint32_t a : m.triangles[fan[i]])
+                    for (std::uint32_t b : m.triangles[fan[j]]) shared += a == b && a != v;
+                if (shared > 0) group[find(i)] = find(j);
+            }
+        std::vector<std::size_t> roots;
+        for (std::size_t i = 0; i < fan.size(); ++i)
+            if (std::find(roots.begin(), roots.end(), find(i)) == roots.end()) roots.push_back(find(i));
+        if (roots.size() < 2) continue;
+        const Vec3 at = m.vertices[v];
+        for (std::size_t r = 0; r < roots.size(); ++r) {
+            const std::uint32_t id = r == 0 ? v : static_cast<std::uint32_t>(m.vertices.size());
+            if (r > 0) m.vertices.push_back(at);
+            Vec3 inward{};
+            double shortest = std::numeric_limits<double>::infinity();
+            for (std::size_t i = 0; i < fan.size(); ++i) {
+                if (find(i) != roots[r]) continue;
+                auto& t = m.triangles[fan[i]];
+                for (auto& c : t) {
+                    if (c == v) c = id;
+                    else {
+                        inward = Plus(inward, Minus(m.vertices[c], at));
+                        shortest = std::min(shortest, Length(Minus(m.vertices[c], at)));
+                    }
+                }
+            }
+            const double len = Length(inward);
+            if (len > 0 && std::isfinite(shortest)) m.vertices[id] = Plus(at, Times(inward, 1e-3 * shortest / len));
+        }
+    }
     return m;
 }
 
@@ -176,11 +232,12 @@ SolidResult MakeSolid(const TriangleMesh& surface, SolidKind kind, double thickn
         r.error = "The surface meets itself or has only one side, so it does not enclose a solid.";
         return r;
     }
-    const TriangleMesh m = WithNormals(surface);
     if (edges.closed()) {
+        const TriangleMesh m = WithNormals(surface);
         r.mesh = SignedVolume(m) < 0 ? WithNormals(Flipped(m)) : m;
         return r;
     }
+    const TriangleMesh m = WithNormals(SplitPinches(surface));
 
     // Two sheets: the upper one (wound as the surface) above the lower one
     // (wound the other way). Each rim vertex of the upper sheet sits straight

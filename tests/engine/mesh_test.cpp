@@ -86,6 +86,8 @@ TEST_F(MeshTest, NormalsPointToTheUpperSide) {
     }
 }
 
+const char* const kPinch = "Sqrt(((x+0.2)^2+(y-0.6)^2-0.01)*((x-0.6)^2+(y+0.2)^2-0.01))";
+
 struct SolidCase {
     char mode;
     const char* formula;
@@ -101,6 +103,11 @@ TEST_F(MeshTest, SolidsAreClosedAndFaceOutwards) {
         {'1', "Sqrt(x^2+y^2-4)", SolidKind::Thicken, false},
         {'1', "Sqrt(x^2+y^2-4)", SolidKind::Base, false},
         {'1', "Cut(x*y)+Sqrt(9-x^2)", SolidKind::Thicken, false},
+        // Two holes of 2 x 2 cells (around the grid points (-0.2, 0.6) and
+        // (0.6, -0.2), the only ones without a value) touch at (0.2, 0.2):
+        // the rims pinch there.
+        {'1', kPinch, SolidKind::Thicken, false},
+        {'1', kPinch, SolidKind::Base, false},
         {'2', "2-r/2", SolidKind::Thicken, false},  // the apex's corners become one vertex
         {'4', "(2+Cos(v))*Cos(u);(2+Cos(v))*Sin(u);Sin(v)", SolidKind::Thicken, true},
         {'4', "Sin(v)*Cos(u);Sin(v)*Sin(u);Cos(v)", SolidKind::Thicken, true},

@@ -47,6 +47,7 @@ endfunction()
 # name|arguments, the arguments separated by "|".
 set(solids "saddle.stl|-f|x^2-y^2|--solid|0.2"
            "ring.stl|-f|Sqrt(x^2+y^2-4)|--solid|0.2"
+           "pinch.stl|-f|Sqrt(((x+0.2)^2+(y-0.6)^2-0.01)*((x-0.6)^2+(y+0.2)^2-0.01))|--solid|0.2"
            "base.stl|-f|Sqrt(9-x^2-y^2)|--mm|80|--base|3"
            "cone.stl|--mode|2|-f|2-r/2|--solid|0.1"
            "torus.stl|--mode|4|-x|(2+Cos(v))*Cos(u)|-y|(2+Cos(v))*Sin(u)|-z|Sin(v)|--domain|0,2*p,0,2*p|--solid|1")
@@ -105,4 +106,4 @@ foreach(name old.gif old.stl)
     message(SEND_ERROR "a failed run changed ${name}")
   endif()
 endforeach()
-expect_files(m.gif m.MP4 m.webm torus.OBJ saddle.stl ring.stl base.stl cone.stl torus.stl old.gif old.stl taken.mp4)
+expect_files(m.gif m.MP4 m.webm torus.OBJ saddle.stl ring.stl pinch.stl base.stl cone.stl torus.stl old.gif old.stl taken.mp4)
