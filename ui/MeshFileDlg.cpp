@@ -33,7 +33,7 @@ TMeshFileDlg::TMeshFileDlg(QWidget* parent) : QDialog(parent) {
     RadioButton1->setText("Thicken the surface");
     RadioButton2->setText("Put it on a flat base");
     RadioButton1->setChecked(true);
-    SetCaption(Label2, "Thickness:");
+    SetCaption(Label2, "Thickness (mm):");
     OKBtn->setText("OK");
     OKBtn->setDefault(true);
     CancelBtn->setText("Cancel");
@@ -45,6 +45,8 @@ TMeshFileDlg::TMeshFileDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TMeshFileDlg::Enable() {
+    // The thickness is in the units written.
+    Label2->setText(CheckBox1->isChecked() ? "Thickness (mm):" : "Thickness:");
     Label1->setEnabled(CheckBox1->isChecked());
     Edit1->setEnabled(CheckBox1->isChecked());
     for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, Label2, Edit2})
