@@ -1,14 +1,15 @@
 # Vemlo: `make run` builds and starts the program, `make test` builds and runs every test.
 # Both install missing Debian packages first. `make install` builds and installs the
 # program, vemlo_render, the menu entry and the icon under PREFIX (DESTDIR is honoured);
-# `make uninstall` removes what the last install put there.
+# `make uninstall` removes what the last install put there; `make package` builds a
+# Debian package of the same files.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test test-main test-asan fuzz bench install uninstall clean
+.PHONY: all deps configure build run test test-main test-asan fuzz bench install uninstall package clean
 
 all: build
 
@@ -48,6 +49,10 @@ fuzz: deps
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of the installed files, in $(BUILD)/: vemlo_VERSION_ARCH.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 uninstall:
 	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P tools/uninstall.cmake

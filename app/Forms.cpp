@@ -21,6 +21,7 @@
 #include "ui/Param1.h"
 #include "ui/PlaneDlg.h"
 #include "ui/SampleList.h"
+#include "ui/ScreenReader.h"
 #include "ui/THelpDlg.h"
 #include "ui/TVemloScrn1.h"
 #include "ui/ViewDlg.h"
@@ -56,6 +57,7 @@ std::vector<QWidget*> created;
 const std::vector<QWidget*>& CreatedForms() { return created; }
 
 void CreateForms() {
+    InstallScreenReaderNames();
     QApplication::setWindowIcon(ProgramIcon());
     for (const FormEntry& e : FormList()) created.push_back(e.create());
     FuncList->SetMainWindow(VemloScrn1);

@@ -51,6 +51,9 @@ public:
     bool empty() const { return size() == 0; }
     bool full() const { return size() >= MaxLines; }
 
+    /// Number k of line i in the order of add (k < 4 for Curve, < 3 for the
+    /// other forms made from numbers); a listing of text lines has none.
+    double number(std::size_t i, std::size_t k) const { return numbers_[i * Width(form_) + k]; }
     /// Line i (0 <= i < size()), made from its numbers.
     std::string line(std::size_t i) const;
     /// Every line, in order.

@@ -15,8 +15,20 @@ namespace vemlo {
 
 namespace {
 
+/// A host without windows that keeps the listing it is handed, if asked to.
+class ListingHost : public NullHost {
+public:
+    explicit ListingHost(ValueListing* keep) : keep_(keep) {}
+    void setListing(ValueListing listing) override {
+        if (keep_) *keep_ = std::move(listing);
+    }
+
+private:
+    ValueListing* keep_;
+};
+
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
-              DisplayList* record = nullptr) {
+              DisplayList* record = nullptr, ValueListing* listing = nullptr) {
     FitGraphToImage(g, w, h);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(toQColor(g.BColor));
@@ -30,7 +42,7 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     }
     QImageCanvas plain(image);
     QImageCanvas& canvas = recording ? *recording : plain;
-    NullHost host;
+    ListingHost host(listing);
     g.FunctionCalled = true;
     DrawRequest request;
     request.path = path;
@@ -53,8 +65,9 @@ void FitGraphToImage(GraphState& g, int w, int h) {
     g.FLo = g.FHi + h + 2;
 }
 
-QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record) {
-    return Render(g, w, h, path, true, drawBox, record);
+QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
+                        ValueListing* listing) {
+    return Render(g, w, h, path, true, drawBox, record, listing);
 }
 
 QImage StartMenuPicture() {

@@ -7,6 +7,7 @@
 
 #include "engine/Evaluate.h"
 #include "engine/GraphState.h"
+#include "engine/Listing.h"
 #include "output/DisplayList.h"
 
 namespace vemlo {
@@ -17,9 +18,10 @@ void FitGraphToImage(GraphState& g, int w, int h);
 /// Draws g's graph into a w x h image; the graphing rectangle of g is set so
 /// that the image fills it. The plane and the line are drawn as far as they
 /// are switched on, the box when `drawBox`. FuncError tells whether a formula
-/// failed. With `record`, every step drawn is also kept there, the ground first.
+/// failed. With `record`, every step drawn is also kept there, the ground first;
+/// with `listing`, the value listing of the drawing is kept there.
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path = EvalPath::Compiled, bool drawBox = false,
-                        DisplayList* record = nullptr);
+                        DisplayList* record = nullptr, ValueListing* listing = nullptr);
 
 /// The start menu's picture: a shaded sample surface with its labelled axes.
 QImage StartMenuPicture();

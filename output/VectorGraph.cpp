@@ -226,8 +226,28 @@ void PaintDisplayList(QPainter& p, const DisplayList& list, QSize size) {
     p.restore();
 }
 
+namespace {
+
+/// The document's metadata: its title, and the description as its subject.
+QByteArray XmpMetadata(const QString& title, const QString& description) {
+    return QStringLiteral(
+               "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+               "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+               "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+               "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+               " xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
+               "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>\n"
+               "<dc:description><rdf:Alt><rdf:li xml:lang='x-default'>%2</rdf:li></rdf:Alt></dc:description>\n"
+               "<xmp:CreatorTool>Vemlo</xmp:CreatorTool>\n"
+               "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>")
+        .arg(title.toHtmlEscaped(), description.toHtmlEscaped())
+        .toUtf8();
+}
+
+}  // namespace
+
 bool WriteVectorPicture(const QString& name, VectorFormat format, QSize size, const QString& title,
-                        const std::function<void(QPainter&)>& paint, QString* error) {
+                        const std::function<void(QPainter&)>& paint, QString* error, const QString& description) {
     if (format == VectorFormat::Unknown)
         return Fail(error, QStringLiteral("the name ends in neither .pdf nor .svg"));
     if (size.isEmpty()) return Fail(error, QStringLiteral("there is no picture to export"));
@@ -242,6 +262,7 @@ bool WriteVectorPicture(const QString& name, VectorFormat format, QSize size, co
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Vemlo"));
+        if (!description.isEmpty()) pdf.setDocumentXmpMetadata(XmpMetadata(title, description));
         QPainter p;
         if (p.begin(&pdf)) {
             paint(p);
@@ -255,6 +276,7 @@ bool WriteVectorPicture(const QString& name, VectorFormat format, QSize size, co
         svg.setResolution(72);
         // The generator writes the title as it is given, into the XML.
         svg.setTitle(title.toHtmlEscaped());
+        svg.setDescription(description.toHtmlEscaped());
         QPainter p;
         if (p.begin(&svg)) {
             paint(p);
@@ -273,7 +295,7 @@ bool WriteVectorPicture(const QString& name, VectorFormat format, QSize size, co
 }
 
 bool WriteVectorGraph(const QString& name, VectorFormat format, const GraphState& g, const DisplayList& image,
-                      QSize imageSize, QString* error) {
+                      QSize imageSize, QString* error, const QString& description) {
     const int W = imageSize.width(), H = imageSize.height();
     const QSize sheetSize(std::max(W + 2 * g.LMapX, 1), std::max(H + g.LMapY, 1));
     // The sheet is laid out by the same drawing as the full-graph picture,
@@ -292,14 +314,14 @@ bool WriteVectorGraph(const QString& name, VectorFormat format, const GraphState
             p.translate(corner);
             PaintDisplayList(p, image, imageSize);
         },
-        error);
+        error, description);
 }
 
 bool WriteVectorImage(const QString& name, VectorFormat format, const DisplayList& image, QSize imageSize,
-                      QString* error) {
+                      QString* error, const QString& description) {
     return WriteVectorPicture(
         name, format, imageSize, QString(), [&](QPainter& p) { PaintDisplayList(p, image, imageSize); },
-        error);
+        error, description);
 }
 
 }  // namespace vemlo

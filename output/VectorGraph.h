@@ -26,18 +26,20 @@ void PaintDisplayList(QPainter& p, const DisplayList& list, QSize size);
 /// Writes a w x h picture that `paint` draws, as PDF or SVG. It goes to a new
 /// file beside the chosen one that takes its name only once it is complete:
 /// on failure an existing file is left whole, nothing is left behind, and
-/// error tells why.
+/// error tells why. The description (the graph in words) goes into the SVG's
+/// desc and the PDF's metadata as its subject.
 bool WriteVectorPicture(const QString& name, VectorFormat format, QSize size, const QString& title,
-                        const std::function<void(QPainter&)>& paint, QString* error = nullptr);
+                        const std::function<void(QPainter&)>& paint, QString* error = nullptr,
+                        const QString& description = QString());
 
 /// The full-graph picture (the sheet with title, formulas and parameter
 /// values, and the graphing image on it) with the image's steps as vectors.
 /// `image` holds the steps of a picture of imageSize.
 bool WriteVectorGraph(const QString& name, VectorFormat format, const GraphState& g, const DisplayList& image,
-                      QSize imageSize, QString* error = nullptr);
+                      QSize imageSize, QString* error = nullptr, const QString& description = QString());
 
 /// A picture's steps alone, as vectors of its size.
 bool WriteVectorImage(const QString& name, VectorFormat format, const DisplayList& image, QSize imageSize,
-                      QString* error = nullptr);
+                      QString* error = nullptr, const QString& description = QString());
 
 }  // namespace vemlo

@@ -4,7 +4,8 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev
       libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils qt6-svg-dev poppler-utils
-      libgif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev pkg-config admesh)
+      appstream dpkg-dev libgif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev pkg-config
+      admesh)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -141,7 +141,8 @@ void FileCommands::ExportVectorGraph1Click() {
     // What is drawn so far is on the image and in its list alike.
     const QImage shown = image.picture();
     QString error;
-    if (!WriteVectorGraph(chosen, format, TheGraph(), image.displayList(), shown.size(), &error)) {
+    if (!WriteVectorGraph(chosen, format, TheGraph(), image.displayList(), shown.size(), &error,
+                          w_.GraphDescription())) {
         Complain(QStringLiteral("Cannot write the file %1: %2").arg(chosen, error));
         return;
     }

@@ -70,6 +70,7 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     Guard = new CommandGuard(*this);
     Host1.setListingSink([this](std::shared_ptr<const ValueListing> listing) {
         Listing = listing;
+        Image1->setAccessibleDescription(GraphDescription());
         if (FuncList) FuncList->SetListing(std::move(listing));
     });
     Host1.setRepaintTarget(Image1);

@@ -117,6 +117,8 @@ public:
     QAction* Exit1;
     QAction* CopyGraph1;
     QAction* PasteGraph1;
+    /// Puts the description of the graph in words on the clipboard.
+    QAction* CopyGraphDescription1;
     QAction* Parameters1;
     QAction* Domain1;
     QAction* Curves1;
@@ -198,6 +200,9 @@ public:
     void DrawAxes1Click();
     void ChangeAxes1Click();
     void ListFunctionValues1Click();
+    void CopyGraphDescription1Click();
+    /// The graph as drawn last, in words (engine/Description.h).
+    QString GraphDescription() const;
     /// What the one drawing routine is asked for from this window: the
     /// decorations with the box as "Draw Box" is checked.
     DrawRequest GraphRequest() const;

@@ -1,12 +1,15 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "engine/Axes.h"
+#include "engine/Description.h"
 #include "engine/DrawGraph.h"
 #include "engine/Settings.h"
 #include "engine/View.h"
@@ -110,6 +113,12 @@ void TVemloScrn1::ChangeAxes1Click() {
     QCoreApplication::processEvents();
     update();
 }
+
+QString TVemloScrn1::GraphDescription() const {
+    return QString::fromStdString(DescribeGraph(TheGraph(), *Listing, DrawBox1->isChecked()));
+}
+
+void TVemloScrn1::CopyGraphDescription1Click() { QGuiApplication::clipboard()->setText(GraphDescription()); }
 
 void TVemloScrn1::ListFunctionValues1Click() {
     ComposePictures();

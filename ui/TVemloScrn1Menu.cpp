@@ -75,6 +75,8 @@ void TVemloScrn1::CreateMenu() {
     Edit1 = AddMenu(bar, "Edit", "Edit1");
     CopyGraph1 = AddItem(w, Edit1, "Copy Graph", "CopyGraph1", nullptr);
     PasteGraph1 = AddItem(w, Edit1, "Paste Graph", "PasteGraph1", nullptr);
+    CopyGraphDescription1 = AddItem(w, Edit1, "Copy Graph Description", "CopyGraphDescription1",
+                                    &TVemloScrn1::CopyGraphDescription1Click);
     AddSeparator(Edit1, "N3");
     Parameters1 = AddItem(w, Edit1, "Parameters", "Parameters1", &TVemloScrn1::Parameters1Click);
     Domain1 = AddItem(w, Edit1, "Domain", "Domain1", &TVemloScrn1::Domain1Click);

@@ -1,5 +1,5 @@
 # Installs into a fresh prefix and checks what lands there: the program and
-# vemlo_render in bin, the menu entry, the icon in every size, nothing else;
+# vemlo_render in bin, the menu entry, the icon in every size, the metainfo, nothing else;
 # then the uninstall removes exactly that again; the same for a staged
 # install. The build's own install manifest is kept as it was. Run with -DBUILD=<build dir> -DSOURCE=<source
 # dir> -DDIR=<scratch dir> -DSIZES=<icon sizes> -DVERSION=<version>.
@@ -45,7 +45,8 @@ set(prefix "${DIR}/my prefix")
 install_into("" "${prefix}" ${DIR}/manifest.txt)
 
 # Exactly these files, no more.
-set(expected bin/vemlo bin/vemlo_render share/applications/vemlo.desktop)
+set(expected bin/vemlo bin/vemlo_render share/applications/vemlo.desktop
+             share/metainfo/org.vemlo.Vemlo.metainfo.xml)
 foreach(n IN LISTS SIZES)
   list(APPEND expected share/icons/hicolor/${n}x${n}/apps/vemlo.png)
 endforeach()

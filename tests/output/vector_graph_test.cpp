@@ -588,6 +588,31 @@ TEST_F(VectorFiles, SvgTextsKeepEveryCharacter) {
         << "the sheet's title and the document's" << texts.join('|').toStdString();
 }
 
+// The graph in words goes into the SVG's desc and the PDF's metadata, kept
+// whole whatever characters it holds.
+TEST_F(VectorFiles, DescriptionGoesIntoTheDocument) {
+    GraphState g = Mode('1');
+    Drawn d;
+    DrawRecorded(g, d, false);
+    const QString said = QString::fromUtf8("The surface z = x<y & \"y\" > 0 \xC3\xA9.");
+    ASSERT_TRUE(WriteVectorImage(Path("d.svg"), VectorFormat::Svg, d.steps, d.image.size(), nullptr, said));
+    QFile svg(Path("d.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    QStringList descs;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"desc") descs << xml.readElementText();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(descs.contains(said)) << descs.join('|').toStdString();
+
+    ASSERT_TRUE(WriteVectorImage(Path("d.pdf"), VectorFormat::Pdf, d.steps, d.image.size(), nullptr, said));
+    QFile pdf(Path("d.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.contains("<dc:description>"));
+    EXPECT_TRUE(bytes.contains(said.toHtmlEscaped().toUtf8()));
+}
+
 TEST_F(VectorFiles, AFailedWriteLeavesTheOldFileAndNothingElse) {
     Drawn d;
     Hump(d);

@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <cmath>
 
@@ -141,6 +143,22 @@ TEST_F(DrawingTest, ImageShowsItsPicturePixelForPixel) {
     EXPECT_EQ(shown.size(), QSize(776, 466));
     EXPECT_EQ(fromQColor(shown.pixelColor(5, 7)), 0x0000FFu);
     EXPECT_EQ(shown.pixelColor(4, 7), VemloScrn1->Image1->picture().pixelColor(4, 7));
+}
+
+// After a Draw the graph area describes the graph in words, for screen
+// readers, and Copy Graph Description puts the same words on the clipboard.
+TEST_F(DrawingTest, GraphAreaDescribesWhatIsDrawn) {
+    Pick('1');
+    TheGraph().SFunc = "x^2-y^2";
+    VemloScrn1->DrawButn2->click();
+    QApplication::processEvents();
+    const QString said = VemloScrn1->Image1->accessibleDescription();
+    EXPECT_TRUE(said.contains("The surface z = x^2-y^2 in rectangular coordinates")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Its height z runs from -8.96, lowest at x = 0.2, y = -3, to 8.96, highest at x = -3, y = 0.2."))
+        << said.toStdString();
+    QGuiApplication::clipboard()->clear();
+    Item("CopyGraphDescription1")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), said);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ const MenuRow kMenu[] = {
     {"Edit1", "Edit", "MainMenu1", true},
     {"CopyGraph1", "Copy Graph", "Edit1", true},
     {"PasteGraph1", "Paste Graph", "Edit1", true},
+    {"CopyGraphDescription1", "Copy Graph Description", "Edit1", true},
     {"Parameters1", "Parameters", "Edit1", true},
     {"Domain1", "Domain", "Edit1", true},
     {"Curves1", "Curves", "Edit1", true},

@@ -21,6 +21,12 @@ run(2 "bad --domain" --domain 1,2,3,4,5 --out a.png)
 run(2 "bad --eye" --eye 1,x^,3 --out a.png)
 run(2 "unexpected argument" stray --out a.png)
 
+# --describe prints the graph in words, with or without a picture.
+run(0 "The surface z = x^2-y^2 in rectangular coordinates, over x from -2 to 2" ${small} -f "x^2-y^2"
+    --domain -2,2,-2,2 --describe)
+run(0 "to 3.982, highest at x = -2, y = -0.1333." ${small} -f "x^2-y^2" --domain -2,2,-2,2 --describe)
+expect_files()
+
 # The extension, compared letter case included: the last "." after the last "/".
 foreach(name graph.Jpg graph.PnG graph.bMp graph graph.Gif graph.Mp4 graph.Stl graph. dir.png/graph graph.Pdf graph.svgz)
   run(2 "cannot tell the picture format of ${name}" ${small} --out ${name})

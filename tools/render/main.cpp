@@ -18,6 +18,7 @@
 
 #include "engine/Contours.h"
 #include "engine/Decorations.h"
+#include "engine/Description.h"
 #include "engine/Modes.h"
 #include "engine/Movie.h"
 #include "engine/Settings.h"
@@ -187,13 +188,15 @@ int main(int argc, char** argv) {
         "list");
     const QCommandLineOption out("out", "Picture file to write (.bmp, .jpg, .jpeg, .png, .pdf or .svg).",
                                  "file");
+    const QCommandLineOption describe("describe", "Print the graph in words, as a screen reader hears it; "
+                                                  "--out may then be left out.");
     const QCommandLineOption frames("frames", "Frames of a movie, 1 to 32 (.gif, .mp4, .webm).", "n");
     const QCommandLineOption fps("fps", "Frames a second of a movie, 1 to 50.", "n", "10");
     const QCommandLineOption mm("mm", "Mesh scaled so that its largest extent is this many millimetres.", "size");
     const QCommandLineOption solid("solid", "Mesh made a solid: thickened along its normals by T.", "T");
     const QCommandLineOption base("base", "Mesh made a solid on a flat base T below it (mode 1).", "T");
     cl.addOptions({mode, f, x, y, z, domain, window, curves, step, eye, size, flat, reference, plane, line,
-                   box, contours, out, frames, fps, mm, solid, base});
+                   box, contours, out, describe, frames, fps, mm, solid, base});
     if (!cl.parse(QCoreApplication::arguments())) return BadCommandLine(cl.errorText());
     if (cl.isSet(help)) {
         std::printf("%s%s", qPrintable(cl.helpText()), kMoreHelp);
@@ -267,14 +270,15 @@ int main(int argc, char** argv) {
     const QStringList wh = cl.value(size).split('x');
     const int w = wh.size() == 2 ? wh[0].toInt() : 0, h = wh.size() == 2 ? wh[1].toInt() : 0;
     if (w < 50 || h < 50 || w > 8000 || h > 8000) return BadCommandLine("bad --size (50x50 to 8000x8000)");
-    if (!cl.isSet(out)) return BadCommandLine("--out is needed");
+    if (!cl.isSet(out) && !cl.isSet(describe)) return BadCommandLine("--out is needed");
     const QString outName = cl.value(out);
     const vemlo::PictureFormat format = vemlo::PictureFormatOf(outName);
     const vemlo::VectorFormat vector = vemlo::VectorFormatOf(outName);
-    const bool movie = vemlo::MovieFormatOf(outName) != vemlo::MovieFormat::Unknown;
-    const bool mesh = vemlo::MeshFormatOf(outName) != vemlo::MeshFormat::Unknown;
-    if (!format.name && vector == vemlo::VectorFormat::Unknown && !movie && !mesh)
+    const bool movie = cl.isSet(out) && vemlo::MovieFormatOf(outName) != vemlo::MovieFormat::Unknown;
+    const bool mesh = cl.isSet(out) && vemlo::MeshFormatOf(outName) != vemlo::MeshFormat::Unknown;
+    if (cl.isSet(out) && !format.name && vector == vemlo::VectorFormat::Unknown && !movie && !mesh)
         return BadCommandLine("cannot tell the picture format of " + outName);
+    if ((movie || mesh) && cl.isSet(describe)) return BadCommandLine("--describe is for pictures");
     if (!movie && (cl.isSet(frames) || cl.isSet(fps))) return BadCommandLine("--frames and --fps are for movies");
     if (!mesh && (cl.isSet(mm) || cl.isSet(solid) || cl.isSet(base)))
         return BadCommandLine("--mm, --solid and --base are for meshes");
@@ -322,7 +326,8 @@ int main(int argc, char** argv) {
     // A vector picture is drawn from the steps the drawing took.
     vemlo::DisplayList steps;
     vemlo::DisplayList* record = vector != vemlo::VectorFormat::Unknown ? &steps : nullptr;
-    QImage image = vemlo::DrawGraphPicture(g, w, h, path, cl.isSet(box), record);
+    vemlo::ValueListing listing;
+    QImage image = vemlo::DrawGraphPicture(g, w, h, path, cl.isSet(box), record, &listing);
     if (cl.isSet(contours)) {
         // As Contours > Draw does after a drawing: over the graph and its axes,
         // with the pen the axes leave on the graphing image.
@@ -336,11 +341,15 @@ int main(int argc, char** argv) {
     }
     if (g.FuncError)
         return Fail(kFormulaFailed, "a formula has no value at a point of the domain: " + Listed(formulas));
+    const std::string description = vemlo::DescribeGraph(g, listing, cl.isSet(box));
+    if (cl.isSet(describe)) std::printf("%s\n", description.c_str());
+    if (!cl.isSet(out)) return kDrawn;
     QString error;
     if (record) {
         if (!steps.complete())
             return Fail(kNotWritten, "too many drawing steps to write " + outName + " as vectors");
-        if (!vemlo::WriteVectorImage(outName, vector, steps, image.size(), &error))
+        if (!vemlo::WriteVectorImage(outName, vector, steps, image.size(), &error,
+                                     QString::fromStdString(description)))
             return Fail(kNotWritten, "cannot write " + outName + ": " + error);
         return kDrawn;
     }
