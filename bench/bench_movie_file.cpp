@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <QPushButton>
-
 #include "bench/program_window.h"
 #include "engine/MeshOps.h"
 #include "engine/Modes.h"

@@ -65,7 +65,8 @@ private:
 }  // namespace
 
 ParamGrid CylGrid(const GraphState& g) {
-    return {{g.MinR, g.MaxR, StepOf(g.MinR, g.MaxR, g.DeltaX)}, {g.MinT, g.MaxT, StepOf(g.MinT, g.MaxT, g.DeltaY)}};
+    return {{g.MinR, g.MaxR, StepOf(g.MinR, g.MaxR, g.DeltaX)},
+            {g.MinT, g.MaxT, StepOf(g.MinT, g.MaxT, g.DeltaY)}};
 }
 
 std::unique_ptr<SurfaceModel> CylSurfaceModel(GraphState& g, PointEval& ev) {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace vemlo {
 
@@ -43,7 +43,7 @@ std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) {
 
 struct EdgeUse {
     int uses = 0;
-    int forward = 0;  // uses from the smaller index to the larger
+    int forward = 0;                 // uses from the smaller index to the larger
     std::uint32_t from = 0, to = 0;  // the direction of the first use
 };
 
@@ -106,7 +106,8 @@ TriangleMesh SplitPinches(TriangleMesh m) {
                 if (find(i) != roots[r]) continue;
                 auto& t = m.triangles[fan[i]];
                 for (auto& c : t) {
-                    if (c == v) c = id;
+                    if (c == v)
+                        c = id;
                     else {
                         inward = Plus(inward, Minus(m.vertices[c], at));
                         shortest = std::min(shortest, Length(Minus(m.vertices[c], at)));
@@ -114,7 +115,8 @@ TriangleMesh SplitPinches(TriangleMesh m) {
                 }
             }
             const double len = Length(inward);
-            if (len > 0 && std::isfinite(shortest)) m.vertices[id] = Plus(at, Times(inward, 1e-3 * shortest / len));
+            if (len > 0 && std::isfinite(shortest))
+                m.vertices[id] = Plus(at, Times(inward, 1e-3 * shortest / len));
         }
     }
     return m;
@@ -197,8 +199,7 @@ EdgeCounts CountEdges(const TriangleMesh& m) {
 
 double SignedVolume(const TriangleMesh& m) {
     long double v = 0;
-    for (const auto& t : m.triangles)
-        v += Dot(m.vertices[t[0]], Cross(m.vertices[t[1]], m.vertices[t[2]]));
+    for (const auto& t : m.triangles) v += Dot(m.vertices[t[0]], Cross(m.vertices[t[1]], m.vertices[t[2]]));
     return static_cast<double>(v / 6);
 }
 
@@ -249,8 +250,9 @@ SolidResult MakeSolid(const TriangleMesh& surface, SolidKind kind, double thickn
     double lowest = m.vertices.front().z;
     for (const Vec3& p : m.vertices) lowest = std::min(lowest, p.z);
     for (std::uint32_t i = 0; i < n; ++i)
-        s.vertices.push_back(kind == SolidKind::Thicken ? Plus(m.vertices[i], Times(m.normals[i], thickness / 2))
-                                                        : m.vertices[i]);
+        s.vertices.push_back(kind == SolidKind::Thicken
+                                 ? Plus(m.vertices[i], Times(m.normals[i], thickness / 2))
+                                 : m.vertices[i]);
     for (std::uint32_t i = 0; i < n; ++i) {
         const Vec3& p = m.vertices[i];
         s.vertices.push_back(kind == SolidKind::Thicken ? Minus(p, Times(m.normals[i], thickness / 2))

@@ -23,10 +23,10 @@ TriangleMesh WithNormals(TriangleMesh m);
 /// How the triangles share their edges. A closed, consistently wound surface
 /// has every edge in `paired` (two uses in opposite directions).
 struct EdgeCounts {
-    std::size_t paired = 0;      // two uses, in opposite directions
-    std::size_t boundary = 0;    // one use: the rim or the edge of a hole
-    std::size_t overused = 0;    // three uses or more: the surface meets itself
-    std::size_t misoriented = 0; // two uses in the same direction: one-sided or badly wound
+    std::size_t paired = 0;       // two uses, in opposite directions
+    std::size_t boundary = 0;     // one use: the rim or the edge of a hole
+    std::size_t overused = 0;     // three uses or more: the surface meets itself
+    std::size_t misoriented = 0;  // two uses in the same direction: one-sided or badly wound
     bool closed() const { return boundary == 0 && overused == 0 && misoriented == 0 && paired > 0; }
 };
 EdgeCounts CountEdges(const TriangleMesh& m);
@@ -50,8 +50,8 @@ enum class SolidKind {
 };
 
 struct SolidResult {
-    TriangleMesh mesh;   // with vertex normals; empty when not made
-    std::string error;   // why not, when the mesh is empty
+    TriangleMesh mesh;  // with vertex normals; empty when not made
+    std::string error;  // why not, when the mesh is empty
 };
 
 /// A closed solid from the surface `m`, facing outwards, every edge shared

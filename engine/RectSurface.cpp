@@ -34,7 +34,8 @@ private:
 }  // namespace
 
 ParamGrid RectGrid(const GraphState& g) {
-    return {{g.MinX, g.MaxX, StepOf(g.MinX, g.MaxX, g.DeltaX)}, {g.MinY, g.MaxY, StepOf(g.MinY, g.MaxY, g.DeltaY)}};
+    return {{g.MinX, g.MaxX, StepOf(g.MinX, g.MaxX, g.DeltaX)},
+            {g.MinY, g.MaxY, StepOf(g.MinY, g.MaxY, g.DeltaY)}};
 }
 
 std::unique_ptr<SurfaceModel> RectSurfaceModel(GraphState& g, PointEval& ev) {

@@ -68,9 +68,13 @@ std::optional<TriangleMesh> SurfaceMesh(const GraphState& source) {
     if (!HasSurfaceMesh(source.Choice)) return mesh;
     GraphState g = WorkState(source);
     PointEval ev(g, EvalPath::Compiled);
-    const ParamGrid p = source.Choice == '1' ? RectGrid(g) : source.Choice == '2' ? CylGrid(g) : TwoParGrid(g);
+    const ParamGrid p = source.Choice == '1'   ? RectGrid(g)
+                        : source.Choice == '2' ? CylGrid(g)
+                                               : TwoParGrid(g);
     if (p.u.step * p.v.step == 0) return mesh;
-    const double tol = source.Choice == '1' ? kRectTolerance : source.Choice == '2' ? kCylTolerance : kTwoParTolerance;
+    const double tol = source.Choice == '1'   ? kRectTolerance
+                       : source.Choice == '2' ? kCylTolerance
+                                              : kTwoParTolerance;
     const std::unique_ptr<SurfaceModel> model = source.Choice == '1'   ? RectSurfaceModel(g, ev)
                                                 : source.Choice == '2' ? CylSurfaceModel(g, ev)
                                                                        : TwoParSurfaceModel(g, ev, p);

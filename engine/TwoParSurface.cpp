@@ -68,7 +68,8 @@ private:
 }  // namespace
 
 ParamGrid TwoParGrid(const GraphState& g) {
-    return {{g.MinU, g.MaxU, StepOf(g.MinU, g.MaxU, g.DeltaX)}, {g.MinV, g.MaxV, StepOf(g.MinV, g.MaxV, g.DeltaY)}};
+    return {{g.MinU, g.MaxU, StepOf(g.MinU, g.MaxU, g.DeltaX)},
+            {g.MinV, g.MaxV, StepOf(g.MinV, g.MaxV, g.DeltaY)}};
 }
 
 std::unique_ptr<SurfaceModel> TwoParSurfaceModel(GraphState& g, PointEval& ev, const ParamGrid& p) {

@@ -43,8 +43,8 @@ bool PutFrames(GifFileType* gif, const Palette& palette, const MovieJob& job, bo
     static const GifByteType kLoopName[] = "NETSCAPE2.0";
     static const GifByteType kForever[] = {1, 0, 0};
     if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
-        EGifPutExtensionBlock(gif, 11, kLoopName) == GIF_ERROR || EGifPutExtensionBlock(gif, 3, kForever) == GIF_ERROR ||
-        EGifPutExtensionTrailer(gif) == GIF_ERROR)
+        EGifPutExtensionBlock(gif, 11, kLoopName) == GIF_ERROR ||
+        EGifPutExtensionBlock(gif, 3, kForever) == GIF_ERROR || EGifPutExtensionTrailer(gif) == GIF_ERROR)
         return false;
     GraphicsControlBlock gcb{};
     gcb.DisposalMode = DISPOSE_DO_NOT;
@@ -57,7 +57,8 @@ bool PutFrames(GifFileType* gif, const Palette& palette, const MovieJob& job, bo
     for (int k = 0; k < job.frames; ++k) {
         const QImage frame = job.frame(k).convertToFormat(QImage::Format_RGB32);
         if (frame.size() != job.size) return false;
-        if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(controlSize), control) == GIF_ERROR ||
+        if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(controlSize), control) ==
+                GIF_ERROR ||
             EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_ERROR)
             return false;
         for (int y = 0; y < h; ++y) {
@@ -91,7 +92,8 @@ MovieEnd WriteGif(QSaveFile& file, const MovieJob& job, QString* error) {
     int status = 0;
     GifFileType* gif = table ? EGifOpen(&file, WriteToFile, &status) : nullptr;
     if (!gif) {
-        *error = QStringLiteral("cannot start the GIF: ") + (table ? GifErrorString(status) : "no colour table");
+        *error =
+            QStringLiteral("cannot start the GIF: ") + (table ? GifErrorString(status) : "no colour table");
         return MovieEnd::Failed;
     }
     EGifSetGifVersion(gif, true);
@@ -109,8 +111,8 @@ MovieEnd WriteGif(QSaveFile& file, const MovieJob& job, QString* error) {
     if (!ok) {
         const QString fileError = file.error() != QFileDevice::NoError ? file.errorString() : QString();
         *error = !fileError.isEmpty() ? fileError
-                 : status            ? QString::fromLatin1(GifErrorString(status))
-                                     : QStringLiteral("a frame is not of the movie's size");
+                 : status             ? QString::fromLatin1(GifErrorString(status))
+                                      : QStringLiteral("a frame is not of the movie's size");
         return MovieEnd::Failed;
     }
     return MovieEnd::Written;

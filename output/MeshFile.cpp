@@ -54,10 +54,12 @@ QByteArray StlBytes(const TriangleMesh& m) {
 
 QByteArray ObjBytes(const TriangleMesh& m) {
     QByteArray text("# Vemlo surface\n");
-    for (const Vec3& p : m.vertices) text += "v " + Number(p.x) + ' ' + Number(p.y) + ' ' + Number(p.z) + '\n';
+    for (const Vec3& p : m.vertices)
+        text += "v " + Number(p.x) + ' ' + Number(p.y) + ' ' + Number(p.z) + '\n';
     const bool normals = m.normals.size() == m.vertices.size();
     if (normals)
-        for (const Vec3& n : m.normals) text += "vn " + Number(n.x) + ' ' + Number(n.y) + ' ' + Number(n.z) + '\n';
+        for (const Vec3& n : m.normals)
+            text += "vn " + Number(n.x) + ' ' + Number(n.y) + ' ' + Number(n.z) + '\n';
     for (const auto& t : m.triangles) {
         text += 'f';
         for (std::uint32_t v : t) {
@@ -72,10 +74,12 @@ QByteArray ObjBytes(const TriangleMesh& m) {
 bool WriteMeshFile(const QString& fileName, MeshFormat format, const TriangleMesh& m, QString* error) {
     const QByteArray bytes = format == MeshFormat::Stl ? StlBytes(m) : ObjBytes(m);
     QSaveFile file(fileName);
-    if (format != MeshFormat::Unknown && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-        file.commit())
+    if (format != MeshFormat::Unknown && file.open(QIODevice::WriteOnly) &&
+        file.write(bytes) == bytes.size() && file.commit())
         return true;
-    if (error) *error = format == MeshFormat::Unknown ? QStringLiteral("not an STL or OBJ file name") : file.errorString();
+    if (error)
+        *error = format == MeshFormat::Unknown ? QStringLiteral("not an STL or OBJ file name")
+                                               : file.errorString();
     file.cancelWriting();
     return false;
 }

@@ -21,7 +21,8 @@ struct Box {
         spread = -1;
         for (int k = 0; k < 3; ++k) {
             int lo = 255, hi = 0;
-            for (const Entry& e : entries) lo = std::min(lo, Channel(e.first, k)), hi = std::max(hi, Channel(e.first, k));
+            for (const Entry& e : entries)
+                lo = std::min(lo, Channel(e.first, k)), hi = std::max(hi, Channel(e.first, k));
             if (hi - lo > spread) spread = hi - lo, widest = k;
         }
     }
@@ -44,7 +45,8 @@ int Distance(QRgb a, QRgb b) {
 }  // namespace
 
 void ColorCount::add(const QImage& frame) {
-    const QImage img = frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
+    const QImage img =
+        frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         // Runs of one colour are counted at once: most of a frame is flat.

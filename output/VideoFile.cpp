@@ -26,11 +26,18 @@ int WritePacket(void* opaque, uint8_t* bytes, int n) {
 int64_t Seek(void* opaque, int64_t offset, int whence) {
     auto* file = static_cast<QSaveFile*>(opaque);
     switch (whence & ~AVSEEK_FORCE) {
-        case AVSEEK_SIZE: return file->size();
-        case SEEK_SET: break;
-        case SEEK_CUR: offset += file->pos(); break;
-        case SEEK_END: offset += file->size(); break;
-        default: return AVERROR(EINVAL);
+        case AVSEEK_SIZE:
+            return file->size();
+        case SEEK_SET:
+            break;
+        case SEEK_CUR:
+            offset += file->pos();
+            break;
+        case SEEK_END:
+            offset += file->size();
+            break;
+        default:
+            return AVERROR(EINVAL);
     }
     return file->seek(offset) ? offset : AVERROR(EIO);
 }
@@ -93,7 +100,8 @@ MovieEnd WriteVideo(QSaveFile& file, MovieFormat kind, const MovieJob& job, QStr
     av_log_set_level(AV_LOG_ERROR);
     const AVCodec* codec = avcodec_find_encoder(mp4 ? AV_CODEC_ID_H264 : AV_CODEC_ID_VP9);
     if (!codec) {
-        *error = mp4 ? QStringLiteral("no H.264 encoder is installed") : QStringLiteral("no VP9 encoder is installed");
+        *error = mp4 ? QStringLiteral("no H.264 encoder is installed")
+                     : QStringLiteral("no VP9 encoder is installed");
         return MovieEnd::Failed;
     }
     int r = avformat_alloc_output_context2(&e.format, nullptr, mp4 ? "mp4" : "webm", nullptr);
@@ -102,7 +110,8 @@ MovieEnd WriteVideo(QSaveFile& file, MovieFormat kind, const MovieJob& job, QStr
     e.codec = avcodec_alloc_context3(codec);
     e.frame = av_frame_alloc();
     e.packet = av_packet_alloc();
-    if (!e.stream || !e.codec || !e.frame || !e.packet) return fail(QStringLiteral("out of memory"), AVERROR(ENOMEM));
+    if (!e.stream || !e.codec || !e.frame || !e.packet)
+        return fail(QStringLiteral("out of memory"), AVERROR(ENOMEM));
 
     e.codec->width = w;
     e.codec->height = h;
@@ -114,8 +123,11 @@ MovieEnd WriteVideo(QSaveFile& file, MovieFormat kind, const MovieJob& job, QStr
     // Flat colours and sharp edges: a high quality keeps them clean.
     av_opt_set(e.codec->priv_data, "crf", mp4 ? "18" : "24", 0);
     if (mp4) av_opt_set(e.codec->priv_data, "preset", "fast", 0);
-    if (!mp4) av_opt_set(e.codec->priv_data, "deadline", "good", 0), av_opt_set(e.codec->priv_data, "cpu-used", "4", 0);
-    if ((r = avcodec_open2(e.codec, codec, nullptr)) < 0) return fail(QStringLiteral("cannot start the encoder"), r);
+    if (!mp4)
+        av_opt_set(e.codec->priv_data, "deadline", "good", 0),
+            av_opt_set(e.codec->priv_data, "cpu-used", "4", 0);
+    if ((r = avcodec_open2(e.codec, codec, nullptr)) < 0)
+        return fail(QStringLiteral("cannot start the encoder"), r);
     if ((r = avcodec_parameters_from_context(e.stream->codecpar, e.codec)) < 0)
         return fail(QStringLiteral("cannot set the stream up"), r);
     e.stream->time_base = e.codec->time_base;
@@ -128,13 +140,15 @@ MovieEnd WriteVideo(QSaveFile& file, MovieFormat kind, const MovieJob& job, QStr
         return fail(QStringLiteral("out of memory"), AVERROR(ENOMEM));
     }
     e.format->pb = e.io;
-    if ((r = avformat_write_header(e.format, nullptr)) < 0) return fail(QStringLiteral("cannot write the header"), r);
+    if ((r = avformat_write_header(e.format, nullptr)) < 0)
+        return fail(QStringLiteral("cannot write the header"), r);
 
     e.frame->format = e.codec->pix_fmt;
     e.frame->width = w;
     e.frame->height = h;
     if ((r = av_frame_get_buffer(e.frame, 0)) < 0) return fail(QStringLiteral("out of memory"), r);
-    e.scale = sws_getContext(w, h, AV_PIX_FMT_RGB32, w, h, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    e.scale = sws_getContext(w, h, AV_PIX_FMT_RGB32, w, h, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr,
+                             nullptr);
     if (!e.scale) return fail(QStringLiteral("cannot convert the colours"), AVERROR(EINVAL));
 
     QImage padded(w, h, QImage::Format_RGB32);

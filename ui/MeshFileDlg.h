@@ -22,12 +22,12 @@ public:
 
     QCheckBox* CheckBox1;  // scaled to millimetres
     QLabel* Label1;
-    TEditBox* Edit1;       // the largest extent in millimetres
-    QCheckBox* CheckBox2;  // a printable solid
+    TEditBox* Edit1;             // the largest extent in millimetres
+    QCheckBox* CheckBox2;        // a printable solid
     QRadioButton* RadioButton1;  // thickened along the normals
     QRadioButton* RadioButton2;  // on a flat base (mode '1' only)
     QLabel* Label2;
-    TEditBox* Edit2;       // the thickness
+    TEditBox* Edit2;  // the thickness
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 

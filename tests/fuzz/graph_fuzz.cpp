@@ -42,11 +42,11 @@
 #include "engine/Decorations.h"
 #include "engine/DrawGraph.h"
 #include "engine/Facets.h"
-#include "engine/Modes.h"
 #include "engine/MeshOps.h"
+#include "engine/Modes.h"
 #include "engine/Movie.h"
-#include "engine/SurfaceMesh.h"
 #include "engine/Settings.h"
+#include "engine/SurfaceMesh.h"
 
 namespace {
 
@@ -351,7 +351,8 @@ GraphState& Fresh(int which) {
 void CheckMesh(const GraphState& g) {
     const std::optional<vemlo::TriangleMesh> m = vemlo::SurfaceMesh(g);
     if (!m) return;
-    for (const vemlo::Vec3& p : m->vertices) Check(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    for (const vemlo::Vec3& p : m->vertices)
+        Check(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     for (const auto& t : m->triangles)
         for (std::uint32_t v : t) Check(v < m->vertices.size());
     for (vemlo::SolidKind kind : {vemlo::SolidKind::Thicken, vemlo::SolidKind::Base}) {

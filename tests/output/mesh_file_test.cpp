@@ -25,8 +25,9 @@ TEST(MeshFile, FormatByExtension) {
     const struct {
         const char* name;
         MeshFormat format;
-    } cases[] = {{"a.stl", MeshFormat::Stl}, {"a.STL", MeshFormat::Stl}, {"a.obj", MeshFormat::Obj},
-                 {"d.stl/a.OBJ", MeshFormat::Obj}, {"a.Stl", MeshFormat::Unknown}, {"a", MeshFormat::Unknown},
+    } cases[] = {{"a.stl", MeshFormat::Stl},        {"a.STL", MeshFormat::Stl},
+                 {"a.obj", MeshFormat::Obj},        {"d.stl/a.OBJ", MeshFormat::Obj},
+                 {"a.Stl", MeshFormat::Unknown},    {"a", MeshFormat::Unknown},
                  {"a.stl.png", MeshFormat::Unknown}};
     for (const auto& c : cases) EXPECT_EQ(MeshFormatOf(c.name), c.format) << c.name;
 }

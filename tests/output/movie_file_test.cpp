@@ -90,7 +90,8 @@ protected:
         auto luma = [](QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); };
         double sum = 0;
         for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x + shift < a.width(); ++x) sum += std::abs(luma(a.pixel(x, y)) - luma(b.pixel(x + shift, y)));
+            for (int x = 0; x + shift < a.width(); ++x)
+                sum += std::abs(luma(a.pixel(x, y)) - luma(b.pixel(x + shift, y)));
         return sum / ((a.width() - shift) * a.height());
     }
 
@@ -110,7 +111,8 @@ TEST_F(MovieFileTest, GifHasEveryFrameAtTheGraphsSizeAndTheFirstIsTheDrawnPictur
         return true;
     };
     QString error;
-    ASSERT_EQ(WriteMovieFile(Path("m.gif"), MovieFormat::Gif, job, &error), MovieEnd::Written) << error.toStdString();
+    ASSERT_EQ(WriteMovieFile(Path("m.gif"), MovieFormat::Gif, job, &error), MovieEnd::Written)
+        << error.toStdString();
     EXPECT_EQ(last, 2 * kFrames);
 
     int status = 0;
@@ -166,9 +168,9 @@ TEST_F(MovieFileTest, VideoDecodesToEveryFramePaddedToEvenSizes) {
             while (avcodec_receive_frame(dec, frame) == 0) {
                 if (frames++ > 0) continue;
                 firstDecoded = QImage(frame->width, frame->height, QImage::Format_RGB32);
-                SwsContext* sws = sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                                 frame->width, frame->height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
-                                                 nullptr, nullptr);
+                SwsContext* sws = sws_getContext(
+                    frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
+                    frame->height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
                 uint8_t* dst[1] = {firstDecoded.bits()};
                 const int stride[1] = {static_cast<int>(firstDecoded.bytesPerLine())};
                 sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, stride);
@@ -218,7 +220,8 @@ TEST_F(MovieFileTest, CancelAndFailureLeaveTheOldFile) {
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), QByteArray("old"));
         old.close();
-        EXPECT_EQ(WriteMovieFile(Path("missing/m.gif"), MovieFormatOf(name), Job(), &error), MovieEnd::Failed);
+        EXPECT_EQ(WriteMovieFile(Path("missing/m.gif"), MovieFormatOf(name), Job(), &error),
+                  MovieEnd::Failed);
         EXPECT_FALSE(error.isEmpty());
     }
     QString error;

@@ -16,7 +16,8 @@ int Fail(int code, const QString& text) {
 }
 
 int WriteMovieOut(GraphState& g, int frames, int fps, int w, int h, const QString& name) {
-    if (!ModeOf(g.Choice).movie) return Fail(kBadCommandLine, "this mode has no movie (see vemlo_render --help)");
+    if (!ModeOf(g.Choice).movie)
+        return Fail(kBadCommandLine, "this mode has no movie (see vemlo_render --help)");
     g.NumOfFrames = frames;
     g.FuncError = false;
     BuildMovie(g, w, h);
@@ -35,11 +36,13 @@ int WriteMovieOut(GraphState& g, int frames, int fps, int w, int h, const QStrin
 
 int WriteMeshOut(const GraphState& g, const MeshShape& shape, const QString& name) {
     if (!HasSurfaceMesh(g.Choice))
-        return Fail(kBadCommandLine, "a space curve has no surface to write as a mesh (see vemlo_render --help)");
+        return Fail(kBadCommandLine,
+                    "a space curve has no surface to write as a mesh (see vemlo_render --help)");
     const std::optional<TriangleMesh> surface = SurfaceMesh(g);
     if (!surface) return Fail(kFormulaFailed, "a formula failed while the mesh was made");
     const SolidResult shaped = ShapeMesh(*surface, shape);
-    if (!shaped.error.empty()) return Fail(kNotWritten, "cannot write " + name + ": " + QString::fromStdString(shaped.error));
+    if (!shaped.error.empty())
+        return Fail(kNotWritten, "cannot write " + name + ": " + QString::fromStdString(shaped.error));
     QString error;
     if (!WriteMeshFile(name, MeshFormatOf(name), shaped.mesh, &error))
         return Fail(kNotWritten, "cannot write " + name + ": " + error);

@@ -9,8 +9,8 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -24,11 +24,11 @@
 #include "engine/Settings.h"
 #include "formula/Parser.h"
 #include "output/GraphPicture.h"
+#include "output/MeshFile.h"
+#include "output/MovieFile.h"
 #include "output/QImageCanvas.h"
 #include "output/RecordingCanvas.h"
 #include "output/VectorGraph.h"
-#include "output/MeshFile.h"
-#include "output/MovieFile.h"
 #include "tools/render/Exports.h"
 #include "tools/render/PictureFormat.h"
 
@@ -192,7 +192,8 @@ int main(int argc, char** argv) {
                                                   "--out may then be left out.");
     const QCommandLineOption frames("frames", "Frames of a movie, 1 to 32 (.gif, .mp4, .webm).", "n");
     const QCommandLineOption fps("fps", "Frames a second of a movie, 1 to 50.", "n", "10");
-    const QCommandLineOption mm("mm", "Mesh scaled so that its largest extent is this many millimetres.", "size");
+    const QCommandLineOption mm("mm", "Mesh scaled so that its largest extent is this many millimetres.",
+                                "size");
     const QCommandLineOption solid("solid", "Mesh made a solid: thickened along its normals by T.", "T");
     const QCommandLineOption base("base", "Mesh made a solid on a flat base T below it (mode 1).", "T");
     cl.addOptions({mode, f, x, y, z, domain, window, curves, step, eye, size, flat, reference, plane, line,
@@ -279,7 +280,8 @@ int main(int argc, char** argv) {
     if (cl.isSet(out) && !format.name && vector == vemlo::VectorFormat::Unknown && !movie && !mesh)
         return BadCommandLine("cannot tell the picture format of " + outName);
     if ((movie || mesh) && cl.isSet(describe)) return BadCommandLine("--describe is for pictures");
-    if (!movie && (cl.isSet(frames) || cl.isSet(fps))) return BadCommandLine("--frames and --fps are for movies");
+    if (!movie && (cl.isSet(frames) || cl.isSet(fps)))
+        return BadCommandLine("--frames and --fps are for movies");
     if (!mesh && (cl.isSet(mm) || cl.isSet(solid) || cl.isSet(base)))
         return BadCommandLine("--mm, --solid and --base are for meshes");
     int frameCount = vemlo::MovieFrames(g), rate = 10;
@@ -293,7 +295,8 @@ int main(int argc, char** argv) {
     vemlo::MeshShape shape;
     if (mesh) {
         if (cl.isSet(solid) && cl.isSet(base)) return BadCommandLine("--solid or --base, not both");
-        if (cl.isSet(base) && g.Choice != '1') return BadCommandLine("--base is for surfaces z = f(x, y) (mode 1)");
+        if (cl.isSet(base) && g.Choice != '1')
+            return BadCommandLine("--base is for surfaces z = f(x, y) (mode 1)");
         if (cl.isSet(mm) && (!ReadList(g, cl.value(mm), {&shape.sizeMm}) || !(shape.sizeMm > 0) ||
                              !std::isfinite(shape.sizeMm)))
             return BadCommandLine("bad --mm");
