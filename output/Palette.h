@@ -14,6 +14,7 @@ namespace vemlo {
 class ColorCount {
 public:
     void add(const QImage& frame);
+    void add(QRgb c, std::uint64_t n) { counts_[c | 0xFF000000u] += n; }
     const std::unordered_map<QRgb, std::uint64_t>& counts() const { return counts_; }
 
 private:

@@ -229,6 +229,43 @@ TEST_F(MovieFileTest, CancelAndFailureLeaveTheOldFile) {
     EXPECT_FALSE(QFile::exists(Path("m.avi")));
 }
 
+// Frames of 90,000 colours each, more than the first pass keeps numbers for:
+// drawn again in the second, each pixel near its colour in the GIF.
+TEST_F(MovieFileTest, GifOfManyColoursDrawsTheFramesAgain) {
+    constexpr int kSide = 300;
+    MovieJob job;
+    job.frames = 2;
+    job.size = QSize(kSide, kSide);
+    int drawn = 0;
+    job.frame = [&drawn](int k) {
+        ++drawn;
+        QImage img(kSide, kSide, QImage::Format_RGB32);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                img.setPixel(x, y, qRgb(x * 255 / kSide, y * 255 / kSide, (x * y + k) % 256));
+        return img;
+    };
+    QString error;
+    ASSERT_EQ(WriteMovieFile(Path("many.gif"), MovieFormat::Gif, job, &error), MovieEnd::Written);
+    EXPECT_EQ(drawn, 4);
+    int status = 0;
+    GifFileType* gif = DGifOpenFileName(Path("many.gif").toLocal8Bit().constData(), &status);
+    ASSERT_NE(gif, nullptr);
+    ASSERT_EQ(DGifSlurp(gif), GIF_OK);
+    EXPECT_EQ(gif->ImageCount, 2);
+    const QImage original = job.frame(1);
+    double error2 = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const GifColorType c = gif->SColorMap->Colors[gif->SavedImages[1].RasterBits[y * kSide + x]];
+            const QRgb p = original.pixel(x, y);
+            error2 += std::abs(qRed(p) - c.Red) + std::abs(qGreen(p) - c.Green);
+        }
+    DGifCloseFile(gif, &status);
+    // Red and green spread evenly over 256 boxes: a few steps off on average.
+    EXPECT_LT(error2 / (2.0 * kSide * kSide), 12);
+}
+
 TEST(Palette, ExactUpTo256ColoursAndNearestBeyond) {
     QImage few(16, 16, QImage::Format_RGB32), many(64, 64, QImage::Format_RGB32);
     for (int y = 0; y < 16; ++y)
