@@ -139,6 +139,11 @@ void TMainMenu1::Chosen() {
 }
 
 void TMainMenu1::closeEvent(QCloseEvent* event) {
+    // The graph window asks about unsaved changes of its file first.
+    if (VemloScrn1 && VemloScrn1->isVisible() && !VemloScrn1->close()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

@@ -3,6 +3,8 @@
 
 #include "app/Forms.h"
 #include "app/TMainMenu1.h"
+#include "ui/GraphFileCommands.h"
+#include "ui/TVemloScrn1.h"
 
 namespace {
 
@@ -28,6 +30,12 @@ int main(int argc, char* argv[]) {
 
     vemlo::CreateForms();
     vemlo::MainMenu1->show();
+    // A graph left unsaved by a session that did not end properly is offered
+    // back; then `vemlo lesson.vemlo` opens the graph file (asking first
+    // about a restored graph).
+    vemlo::GraphFileCommands::OfferRecovery(*vemlo::VemloScrn1->GraphFiles);
+    const QStringList files = QApplication::arguments().mid(1);
+    if (!files.isEmpty()) vemlo::VemloScrn1->GraphFiles->OpenFile(files.first());
     const int rc = QApplication::exec();
     vemlo::DestroyForms();
     return rc;

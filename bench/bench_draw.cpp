@@ -61,6 +61,17 @@ void BM_DrawSurface80(benchmark::State& state, EvalPath path) {
     Run(state, g, path, &GraphState::MinX);
 }
 
+// The same drawing coloured by height: the mean heights kept during the walk,
+// then every facet's colour from the map and shaded after it.
+void BM_DrawSurface80Heights(benchmark::State& state) {
+    GraphState g;
+    Prepare(g, '1');
+    g.SFunc = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
+    g.DeltaX = g.DeltaY = 80;
+    g.ColorByHeight = true;
+    Run(state, g, EvalPath::Compiled, &GraphState::MinX);
+}
+
 void BM_DrawTorus80(benchmark::State& state, EvalPath path) {
     GraphState g;
     Prepare(g, '4');
@@ -85,6 +96,7 @@ void BM_DrawHelix(benchmark::State& state, EvalPath path) {
 
 BENCHMARK_CAPTURE(BM_DrawSurface80, compiled, EvalPath::Compiled)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawSurface80, reference, EvalPath::Reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSurface80Heights)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawTorus80, compiled, EvalPath::Compiled)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawTorus80, reference, EvalPath::Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawHelix, compiled, EvalPath::Compiled)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@ namespace vemlo {
 void EvaluateF(GraphState& g, Canvas& c, Host& h, EvalPath path) {
     h.setListing(ValueListing());
     ClearQuads(g);
+    g.ColorSpan = {};
     if (IsGraphMode(g.Choice)) ModeOf(g.Choice).build(g, c, h, path);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/DrawGraph.h"
 
 #include "engine/Builders.h"
+#include "engine/ColorBar.h"
 #include "engine/Decorations.h"
 #include "engine/Modes.h"
 #include "engine/View.h"
@@ -16,8 +17,10 @@ void DrawGraph(GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
     if (!IsGraphMode(g.Choice)) return;
     if (r.transform) UpdateView(g);
     g.Drawing = true;
-    if (g.FunctionCalled || r.evenUncalled) EvaluateF(g, c, h, r.path);
+    const bool build = g.FunctionCalled || r.evenUncalled;
+    if (build) EvaluateF(g, c, h, r.path);
     if (!r.decorations) return;
+    if (build && ColorBarShown(g)) DrawColorBar(g, c);
     if (g.PlaneDraw) EditPlane(g, c, h);
     if (g.LineDraw) EditLine(g, c, h);
     if (r.drawBox) BoxIt(g, c, true, r.path);

@@ -5,7 +5,7 @@
 ///
 /// Order: the viewing transform (unless the caller keeps the one it has), the
 /// surface or curve of the mode (while FunctionCalled), then the decorations
-/// that are switched on: the plane (PlaneDraw), the line (LineDraw), the box
+/// that are switched on: the colour bar (ColorByHeight and ColorBar), the plane (PlaneDraw), the line (LineDraw), the box
 /// (the "Draw Box" item). The axes and the pictures are the caller's: Draw
 /// composes the pictures before it puts the axes on top.
 
@@ -36,8 +36,9 @@ struct DrawRequest {
 void UpdateView(GraphState& g);
 
 /// Draws the current graph of a graph mode ('1' to '4'); any other Choice
-/// draws nothing. Sets Drawing while the surface or curve is built; returns
-/// normally when it was cancelled, with FuncError set when a formula failed.
+/// draws nothing. Sets Drawing and leaves it set (a cancel clears it and the
+/// builder sets it again as it stops); returns normally when it was
+/// cancelled, with FuncError set when a formula failed.
 void DrawGraph(GraphState& g, Canvas& c, Host& h, const DrawRequest& r = {});
 
 }  // namespace vemlo

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/ColorMap.h"
 #include "engine/Types.h"
 #include "formula/FormulaState.h"
 
@@ -50,6 +51,19 @@ struct GraphState : FormulaState {
     // Shading.
     bool Shading = false;
     double NormAngle = 0;
+
+    // Colour by height instead of the upper and under colours: the map, the
+    // heights it spans, the colour bar beside the graph; ColorSpan is what the
+    // last drawing coloured by (not known when it coloured nothing).
+    bool ColorByHeight = false;
+    ColorMapKind ColorMap = ColorMapKind::Viridis;
+    ColorRangeKind ColorRange = ColorRangeKind::Drawn;
+    bool ColorBar = false;
+    HeightSpan ColorSpan{};
+
+    // One unit as long along x, y and z: the view is fitted with one scale
+    // across and down (Matrix2).
+    bool TrueProportions = false;
 
     // Drawing flags (FuncError and CutCalled are in FormulaState).
     bool Drawing = false;

@@ -134,7 +134,6 @@ WindowSize First(GraphState& g, int screenWidth, int screenHeight) {
     g.LMapX = 120;
     g.LMapY = 150;
     g.EraseAxes = false;
-    g.Drawing = false;
 
     g.DHeight = screenHeight;
     g.DWidth = screenWidth;

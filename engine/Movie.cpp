@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ColorBar.h"
 #include "engine/DrawGraph.h"
 #include "engine/Facets.h"
 #include "engine/Numeric.h"
@@ -82,6 +83,7 @@ void DrawMovieFrame(GraphState& g, Canvas& c, int k, int n) {
         c.polygon(&g.Polys.Corners[1], 4);
         c.setPenStyle(TPenStyle::Solid);
     }
+    if (ColorBarShown(g)) DrawColorBar(g, c);
 }
 
 void PlayMovie(GraphState& g, Canvas& c, Host& h) {

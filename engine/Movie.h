@@ -32,7 +32,8 @@ void CreateMovie(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Co
 
 /// Frame k (1..MaxFrames) onto the image: the facet store becomes the frame,
 /// the image is filled with ColorBack and the first n facets are filled in
-/// their stored colours, outlined in GridColor unless GridColor equals AColor.
+/// their stored colours, outlined in GridColor unless GridColor equals AColor;
+/// then the colour bar of the frames while it is shown.
 void DrawMovieFrame(GraphState& g, Canvas& c, int k, int n);
 
 /// Plays frames 1..NumOfFrames over and over, pausing FrameSpeed ms after

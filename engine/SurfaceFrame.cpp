@@ -1,9 +1,11 @@
 #include "engine/SurfaceFrame.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
+#include "engine/ColorMap.h"
 #include "engine/Listing.h"
 #include "engine/Shading.h"
 #include "engine/View.h"
@@ -55,8 +57,10 @@ namespace {
 
 enum class CellEnd { Next, Stop };
 
+// heights: when colouring by height, each stored facet's mean height and the
+// angle it was shaded by (NaN when it was not) go there, in store order.
 CellEnd BuildCell(GraphState& g, SurfaceModel& m, const Eye& e, double u, double v, double du, double dv,
-                  int& k) {
+                  int& k, std::vector<FacetHeight>* heights) {
     m.beginCell(u, v);
     const double cu[5] = {0, u, u + du, u + du, u};
     const double cv[5] = {0, v, v, v + dv, v + dv};
@@ -67,12 +71,14 @@ CellEnd BuildCell(GraphState& g, SurfaceModel& m, const Eye& e, double u, double
     if (test == Verdict::Skip) return CellEnd::Next;
 
     PolyRecord& f = g.Polys;
+    double zMean = 0;  // summed in quarters: four huge heights do not overflow
     for (int i = 1; i <= 4; ++i) {
         const Vec3 p = m.corner(cu[i], cv[i]);
         if (g.FuncError) return CellEnd::Stop;
         const std::optional<PointType> q = ShapeFinite(g, p.x, p.y, p.z);
         if (!q) return CellEnd::Next;  // a corner that cannot be placed skips the cell
         f.Corners[i] = *q;
+        zMean += p.z / 4;
     }
 
     const double uc = u + du / 2, vc = v + dv / 2;
@@ -82,10 +88,15 @@ CellEnd BuildCell(GraphState& g, SurfaceModel& m, const Eye& e, double u, double
     f.Depth = std::sqrt(ex * ex + ey * ey + ez * ez);
 
     Color fill = f.FillColor;
+    if (heights) g.NormAngle = std::numeric_limits<double>::quiet_NaN();
     if (m.colour(uc, vc, e, fill) == Verdict::Stop) return CellEnd::Stop;
     f.FillColor = fill;
 
-    if (!g.CutCalled) g.Quads[++k] = f;
+    if (!g.CutCalled) {
+        g.Quads[++k] = f;
+        // The models leave the angle of a shaded facet in NormAngle.
+        if (heights) heights->push_back({zMean, g.Shading ? g.NormAngle : std::nan("")});
+    }
     g.CutCalled = false;
     return CellEnd::Next;
 }
@@ -97,6 +108,8 @@ bool BuildSurface(GraphState& g, Canvas& c, Host& h, PointEval& ev, SurfaceModel
     g.Polys.FillColor = g.AColor;
     const Eye e = EyeOf(g);
     const Sweep su = p.u.cells(tol), sv = p.v.cells(tol);
+    std::vector<FacetHeight> heights;
+    std::vector<FacetHeight>* byHeight = g.ColorByHeight ? &heights : nullptr;
     int k = 0;
     for (double u = p.u.min; su.runs(u) && k < MaxQuads; u = su.next(u)) {
         for (double v = p.v.min; sv.runs(v) && k < MaxQuads; v = sv.next(v)) {
@@ -106,8 +119,13 @@ bool BuildSurface(GraphState& g, Canvas& c, Host& h, PointEval& ev, SurfaceModel
                 return false;
             }
             g.MathError = g.TokenError = g.FuncError = false;
-            if (BuildCell(g, m, e, u, v, p.u.step, p.v.step, k) == CellEnd::Stop) return false;
+            if (BuildCell(g, m, e, u, v, p.u.step, p.v.step, k, byHeight) == CellEnd::Stop) return false;
         }
+    }
+    // Colour by height once every height is known: the drawn span needs them all.
+    if (byHeight) {
+        g.ColorSpan = SpanOf(g.ColorRange, heights, g.WMinZ, g.WMaxZ);
+        ColorFacets(g.ColorMap, g.ColorSpan, heights, g.Quads);
     }
     ev.Order(c, k);
     return true;

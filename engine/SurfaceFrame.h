@@ -62,6 +62,8 @@ public:
     /// World position of the cell's centre; false ends the build.
     virtual bool centre(double uc, double vc, Vec3& p) = 0;
     /// The facet's fill colour; `fill` comes in as the scratch record's. Stop ends the build.
+    /// With Shading on it leaves the facet's angle N in NormAngle: colouring by
+    /// height shades the colour of the facet's height by it.
     virtual Verdict colour(double uc, double vc, const Eye& e, Color& fill) = 0;
 };
 
@@ -86,7 +88,9 @@ Verdict HeightTest(GraphState& g, double f, double lo, double hi);
 Color SlopeColor(GraphState& g, const Eye& e, double fx, double fy);
 
 /// Walks the cells (tolerance `tol` on each cell loop), stores the kept
-/// facets in Quads and orders and fills them. Returns false when the build
+/// facets in Quads and orders and fills them. With ColorByHeight on, the
+/// stored facets take their colours from their mean heights after the walk,
+/// before the ordering, and ColorSpan tells the span of the map. Returns false when the build
 /// stopped (a formula error, or the model's Stop) or was cancelled (Drawing
 /// is then set back to true); nothing is filled then. A cell with a corner
 /// that cannot be placed in the image (ShapeFinite) is skipped. Once the

@@ -1,9 +1,11 @@
 #include "engine/View.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
 
+#include "engine/ColorBar.h"
 #include "engine/Numeric.h"
 
 namespace vemlo {
@@ -55,6 +57,25 @@ Projected Project(const GraphState& g, double x, double y, double z) {
 
 PointType ToImage(const GraphState& g, const Projected& p) {
     return {Offset(ToPixel(p.X), g.FLeft), Offset(ToPixel(p.Y), g.FHi)};
+}
+
+// The fit above maps the box's view r/t from WMinR1/WMinT1 to WMaxR1/WMaxT1
+// onto xl..xr and s/t from WMinS1/WMinT1 to WMaxS1/WMaxT1 onto yb..yt, with a
+// scale of its own each way. Here both take the smaller of the two scales and
+// the box's view stays centred: the other way it is widened about its centre,
+// so nothing of the box is cut, and one unit is equally long across and down.
+void OneScale(GraphState& g, double xl, double xr, double yt, double yb) {
+    const double lr = g.WMinR1 / g.WMinT1, hr = g.WMaxR1 / g.WMaxT1;
+    const double ls = g.WMinS1 / g.WMinT1, hs = g.WMaxS1 / g.WMaxT1;
+    const double kx = (xr - xl) / (hr - lr);
+    const double ky = (yt - yb) / (hs - ls);
+    if (!std::isfinite(kx) || !std::isfinite(ky) || kx == 0 || ky == 0) return;
+    const double k = std::min(std::fabs(kx), std::fabs(ky));
+    Mat2& m = g.M2;
+    m[1][1] = std::copysign(k, kx);
+    m[2][2] = std::copysign(k, ky);
+    m[3][1] = (xl + xr) / 2 - m[1][1] * (lr + hr) / 2;
+    m[3][2] = (yt + yb) / 2 - m[2][2] * (ls + hs) / 2;
 }
 
 }  // namespace
@@ -114,7 +135,7 @@ void WShapeIt(GraphState& g) {
 
 void Matrix2(GraphState& g) {
     const double xl = static_cast<double>(g.FLeft) + 20;
-    const double xr = static_cast<double>(g.FRight) - 20;
+    const double xr = static_cast<double>(g.FRight) - 20 - ColorBarReserve(g);
     const double yt = static_cast<double>(g.FHi) + 20;
     const double yb = static_cast<double>(g.FLo) - 20;
     WShape2(g, g.WMaxX, g.WMaxY, g.WMaxZ);
@@ -130,6 +151,7 @@ void Matrix2(GraphState& g) {
     m[3][2] = (yt - yb) * (-g.WMaxS1 * g.WMinT1) / d2 + yt;
     m[3][3] = 1;
     m[1][2] = m[1][3] = m[2][1] = m[2][3] = 0;
+    if (g.TrueProportions) OneScale(g, xl, xr, yt, yb);
 }
 
 void Shape(const GraphState& g, double x, double y, double z, std::int32_t& px, std::int32_t& py) {

@@ -11,6 +11,9 @@
 namespace vemlo {
 
 void Matrix1(GraphState& g, double dis, double rho, double theta, double phi);
+/// Fits the window box into the graphing rectangle less 20 pixels each side
+/// (and the colour bar's room at the right while it is shown); with
+/// TrueProportions one scale across and down, the box's view centred.
 void Matrix2(GraphState& g);
 void WShape2(GraphState& g, double x, double y, double z);
 void WShape1(GraphState& g, double x, double y, double z);

@@ -1,6 +1,10 @@
 #pragma once
-/// Point evaluators: a formula of the current mode at one point. The caller
-/// stores the point in the state's variables first and passes the same values.
+/// Point evaluators: a formula of the current mode at one point. The formula
+/// reads the point from the state's variables, which the caller sets first;
+/// the arguments are not read. Each sets FuncError when its formula fails
+/// (modes 2 to 4 clear the error flags first; mode 1 lets FuncError pile up
+/// until the builder clears it) and evaluates through Parse when the state
+/// asks for the reference path, through the compiled formula otherwise.
 
 #include "formula/FormulaState.h"
 

@@ -28,7 +28,7 @@ private:
 };
 
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
-              DisplayList* record = nullptr, ValueListing* listing = nullptr) {
+              DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1) {
     FitGraphToImage(g, w, h);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(toQColor(g.BColor));
@@ -43,6 +43,7 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     QImageCanvas plain(image);
     QImageCanvas& canvas = recording ? *recording : plain;
     ListingHost host(listing);
+    canvas.setPenWidth(penWidth);
     g.FunctionCalled = true;
     DrawRequest request;
     request.path = path;
@@ -66,8 +67,8 @@ void FitGraphToImage(GraphState& g, int w, int h) {
 }
 
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
-                        ValueListing* listing) {
-    return Render(g, w, h, path, true, drawBox, record, listing);
+                        ValueListing* listing, int penWidth) {
+    return Render(g, w, h, path, true, drawBox, record, listing, penWidth);
 }
 
 QImage StartMenuPicture() {

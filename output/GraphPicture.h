@@ -20,8 +20,11 @@ void FitGraphToImage(GraphState& g, int w, int h);
 /// are switched on, the box when `drawBox`. FuncError tells whether a formula
 /// failed. With `record`, every step drawn is also kept there, the ground first;
 /// with `listing`, the value listing of the drawing is kept there.
+/// `penWidth` is the pen the drawing starts with: the main window's layout
+/// leaves 2 (the width its axes end with), which a space curve, and a line or
+/// box drawn without the plane, take over.
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path = EvalPath::Compiled, bool drawBox = false,
-                        DisplayList* record = nullptr, ValueListing* listing = nullptr);
+                        DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1);
 
 /// The start menu's picture: a shaded sample surface with its labelled axes.
 QImage StartMenuPicture();

@@ -6,11 +6,12 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <climits>
 #include <cstring>
 #include <optional>
 #include <vector>
+
+#include "output/SafeWrite.h"
 
 namespace vemlo {
 
@@ -59,24 +60,20 @@ bool Fail(QString* error, const QString& why) {
 
 bool WritePicture(const QImage& picture, const QString& name, PictureFormat format, QString* error) {
     if (picture.isNull()) return Fail(error, QStringLiteral("there is no picture to save"));
-    if (QFileInfo(name).isDir()) return Fail(error, QStringLiteral("it is a folder"));
-    // The picture goes to a new file beside the chosen one, which takes the
-    // chosen name only once it is complete.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) return Fail(error, file.errorString());
-    QImageWriter writer(&file, CodecName(format));
-    if (format == PictureFormat::Jpeg) writer.setQuality(100);
-    // 32-bit pixels without alpha: the BMP encoder writes them as 24 bits.
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
-        const QString why =
-            writer.error() == QImageWriter::UnknownError
-                ? QStringLiteral("the picture could not be encoded as %1").arg(FormatTitle(format))
-                : writer.errorString();
-        file.cancelWriting();
-        return Fail(error, why);
-    }
-    if (!file.commit()) return Fail(error, file.errorString());
-    return true;
+    return SafeWrite(
+        name,
+        [&](QIODevice& file, QString& why) {
+            QImageWriter writer(&file, CodecName(format));
+            if (format == PictureFormat::Jpeg) writer.setQuality(100);
+            // 32-bit pixels without alpha: the BMP encoder writes them as 24 bits.
+            if (writer.write(picture.convertToFormat(QImage::Format_RGB32))) return true;
+            if (writer.error() == QImageWriter::UnknownError)
+                why = QStringLiteral("the picture could not be encoded as %1").arg(FormatTitle(format));
+            else if (writer.error() != QImageWriter::DeviceError)
+                why = writer.errorString();
+            return false;
+        },
+        error);
 }
 
 quint32 U16(const QByteArray& d, int at) {
@@ -147,7 +144,8 @@ bool PngComplete(const QByteArray& d) {
 // Whether a JPEG runs whole from its start marker to its end marker: the
 // segments are walked by their lengths, the coded data of each scan up to
 // the next marker, so a file cut short anywhere has no end marker in place.
-bool JpegComplete(const QByteArray& d) {
+// Counts the scans on the way.
+bool JpegComplete(const QByteArray& d, qint64& scans) {
     const auto* p = reinterpret_cast<const uchar*>(d.constData());
     const qint64 n = d.size();
     if (n < 4 || p[0] != 0xFF || p[1] != 0xD8) return false;
@@ -165,6 +163,7 @@ bool JpegComplete(const QByteArray& d) {
         i += length;
         if (i > n) return false;
         if (m != 0xDA) continue;
+        ++scans;
         // Coded data: 0xFF is followed by a stuffed 0, a restart marker or fill.
         for (;;) {
             if (i + 1 >= n) return false;
@@ -273,7 +272,16 @@ LoadedPicture DecodePicture(const QByteArray& data, PictureFormat format) {
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) return Refused(notThat);
     if (qint64(size.width()) * size.height() > kMaxPicturePixels) return Refused(TooLargeReason(size));
-    if (format == PictureFormat::Jpeg && !JpegComplete(data)) return Refused(notThat);
+    if (format == PictureFormat::Jpeg) {
+        qint64 scans = 0;
+        if (!JpegComplete(data, scans)) return Refused(notThat);
+        // Each scan of a progressive picture is decoded over the whole picture.
+        if (scans > kMaxJpegScans)
+            return Refused(
+                QStringLiteral("the JPEG picture has %1 scans, more than the %2 a picture can have")
+                    .arg(scans)
+                    .arg(kMaxJpegScans));
+    }
     if (format == PictureFormat::Png && !PngComplete(data)) return Refused(notThat);
     const QImage image = reader.read();
     if (image.isNull() || image.size() != size) return Refused(notThat);

@@ -50,6 +50,10 @@ bool SavePicture(const QImage& picture, const QString& name, PictureFormat forma
 constexpr qint64 kMaxPicturePixels = 30'000'000;
 /// Files longer than this are refused without reading further.
 constexpr qint64 kMaxPictureFileBytes = 128LL * 1024 * 1024;
+/// JPEG pictures of more scans than this are refused before decoding (a
+/// progressive picture has a dozen or so; each scan costs a pass over the
+/// whole picture).
+constexpr qint64 kMaxJpegScans = 300;
 /// Why a picture of this size is refused.
 QString TooLargeReason(QSize size);
 

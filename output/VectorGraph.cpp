@@ -5,13 +5,13 @@
 #include <QPageSize>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 
 #include "output/Pictures.h"
 #include "output/QImageCanvas.h"
 #include "output/RecordingCanvas.h"
+#include "output/SafeWrite.h"
 
 namespace vemlo {
 
@@ -251,47 +251,42 @@ bool WriteVectorPicture(const QString& name, VectorFormat format, QSize size, co
     if (format == VectorFormat::Unknown)
         return Fail(error, QStringLiteral("the name ends in neither .pdf nor .svg"));
     if (size.isEmpty()) return Fail(error, QStringLiteral("there is no picture to export"));
-    if (QFileInfo(name).isDir()) return Fail(error, QStringLiteral("it is a folder"));
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) return Fail(error, file.errorString());
-    bool painted = false;
-    if (format == VectorFormat::Pdf) {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(72);
-        pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("Vemlo"));
-        if (!description.isEmpty()) pdf.setDocumentXmpMetadata(XmpMetadata(title, description));
-        QPainter p;
-        if (p.begin(&pdf)) {
-            paint(p);
-            painted = p.end();
-        }
-    } else {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setResolution(72);
-        // The generator writes the title as it is given, into the XML.
-        svg.setTitle(title.toHtmlEscaped());
-        svg.setDescription(description.toHtmlEscaped());
-        QPainter p;
-        if (p.begin(&svg)) {
-            paint(p);
-            painted = p.end();
-        }
-    }
-    if (!painted || file.error() != QFileDevice::NoError) {
-        const QString why = file.error() != QFileDevice::NoError
-                                ? file.errorString()
-                                : QStringLiteral("the picture could not be drawn");
-        file.cancelWriting();
-        return Fail(error, why);
-    }
-    if (!file.commit()) return Fail(error, file.errorString());
-    return true;
+    return SafeWrite(
+        name,
+        [&](QIODevice& file, QString& why) {
+            bool painted = false;
+            if (format == VectorFormat::Pdf) {
+                QPdfWriter pdf(&file);
+                pdf.setResolution(72);
+                pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
+                pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+                pdf.setTitle(title);
+                pdf.setCreator(QStringLiteral("Vemlo"));
+                if (!description.isEmpty()) pdf.setDocumentXmpMetadata(XmpMetadata(title, description));
+                QPainter p;
+                if (p.begin(&pdf)) {
+                    paint(p);
+                    painted = p.end();
+                }
+            } else {
+                QSvgGenerator svg;
+                svg.setOutputDevice(&file);
+                svg.setSize(size);
+                svg.setViewBox(QRect(QPoint(0, 0), size));
+                svg.setResolution(72);
+                // The generator writes the title as it is given, into the XML.
+                svg.setTitle(title.toHtmlEscaped());
+                svg.setDescription(description.toHtmlEscaped());
+                QPainter p;
+                if (p.begin(&svg)) {
+                    paint(p);
+                    painted = p.end();
+                }
+            }
+            if (!painted) why = QStringLiteral("the picture could not be drawn");
+            return painted;
+        },
+        error);
 }
 
 bool WriteVectorGraph(const QString& name, VectorFormat format, const GraphState& g, const DisplayList& image,

@@ -7,6 +7,8 @@ pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libg
       appstream dpkg-dev libgif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev pkg-config
       admesh)
 missing=()
+# Two common monospace fonts the UI tests run with once more (tests/ui/fonts.cmake).
+pkgs+=(fonts-noto-mono fonts-liberation)
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done

@@ -8,6 +8,8 @@
 
 #include "output/QImageCanvas.h"
 #include "ui/Globals.h"
+#include "ui/HeightDlg.h"
+#include "ui/TVemloScrn1.h"
 #include "ui/Kit.h"
 
 namespace vemlo {
@@ -109,12 +111,16 @@ TColorForm::TColorForm(GraphState& g, QWidget* parent) : QDialog(parent), g_(g) 
     CheckShading->setChecked(true);
     Button1 = Make<QPushButton>(this, "Button1", 167, 232, 75, 25);
     Button1->setText(QStringLiteral("Close"));
+    Button4 = Make<QPushButton>(this, "Button4", 274, 232, 121, 25);
+    Button4->setText(QStringLiteral("By Height..."));
     ColorDialog1 = MakeColorDialog(this);
+    HeightDlg = new THeightDlg(this);
 
     connect(Button2, &QPushButton::clicked, this, &TColorForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TColorForm::Button3Click);
     connect(CheckShading, &QCheckBox::clicked, this, &TColorForm::CheckShadingClick);
     connect(Button1, &QPushButton::clicked, this, &TColorForm::Button1Click);
+    connect(Button4, &QPushButton::clicked, this, &TColorForm::Button4Click);
 
     SelectStartChoices();
     setFixedSize(409, 269);
@@ -132,5 +138,13 @@ void TColorForm::Button3Click() { PickColor(*ColorDialog1, g_.UColor); }
 void TColorForm::CheckShadingClick() { g_.Shading = CheckShading->isChecked(); }
 
 void TColorForm::Button1Click() { hide(); }
+
+void TColorForm::Button4Click() {
+    if (!VemloScrn1 || &g_ != &TheGraph()) {
+        ChangeHeightColors(g_, *HeightDlg);
+        return;
+    }
+    VemloScrn1->ColorByHeight1Click();
+}
 
 }  // namespace vemlo

@@ -17,6 +17,7 @@ class QRadioButton;
 namespace vemlo {
 
 class TPanel;
+class THeightDlg;
 
 /// Opens the picker preset to c; when the user confirms, c becomes the picked
 /// colour. Returns whether the user confirmed.
@@ -44,7 +45,11 @@ public:
     QPushButton* Button2;
     QPushButton* Button3;
     QCheckBox* CheckShading;
+    /// "By Height...": opens HeightDlg.
+    QPushButton* Button4;
     QColorDialog* ColorDialog1;
+    /// Colour by height instead of the above and under colours.
+    THeightDlg* HeightDlg;
 
     /// Selects Red above, Yellow under and Teal for the grid, the choices
     /// that match a new graph's colours; writes nothing.
@@ -54,6 +59,8 @@ public:
     void Button2Click();
     void Button3Click();
     void CheckShadingClick();
+    /// "By Height...": the dialog as View > "Color by Height..." opens it.
+    void Button4Click();
     /// "Close": hides the form.
     void Button1Click();
 

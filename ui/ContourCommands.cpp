@@ -25,6 +25,7 @@ void ContourCommands::Draw4Click() {
     GraphState& G = TheGraph();
     const bool threeD = ContourDlg && ContourDlg->CheckBox1->isChecked();
     DrawContours(G, w_.Image1->canvas(), w_.Host1, G.IUB, G.JUB, G.NC, threeD);
+    w_.ContoursShown = true;
     if (ZlevelsFm) {
         ZlevelsFm->close();
         ZlevelsFm->show();

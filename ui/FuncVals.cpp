@@ -2,17 +2,16 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "engine/Modes.h"
 #include "output/Printing.h"
+#include "output/SafeWrite.h"
 #include "ui/Globals.h"
 #include "ui/Kit.h"
 
@@ -65,8 +64,7 @@ TFuncList::TFuncList(GraphState& g, QWidget* parent) : QWidget(parent, Qt::Windo
 
     SetFontHeight(this, 14);
     // The listing is laid out in columns.
-    Values->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    SetFontHeight(Values, 14);
+    Values->setFont(FixedPitchFont(14));
     SetBackground(this, colors::SkyBlue);
     SetTextColor(this, colors::Black);
     SetBackground(Label1, colors::Cream);
@@ -128,15 +126,22 @@ void TFuncList::Save1Click() {
     }
     // The file is replaced only once it is written whole, so a failed save
     // leaves the old file as it was.
-    QSaveFile file(NFileName);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
     const ListingText& text = Values->text();
-    for (std::size_t i = 0; ok && i < text.lineCount(); ++i) {
-        const std::string line = text.line(i) + '\n';
-        ok = file.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size());
-    }
-    if (ok) ok = file.commit();
-    if (!ok) ShowMessage(QStringLiteral("Cannot write the file %1: %2").arg(NFileName, file.errorString()));
+    QString error;
+    const bool ok = SafeWrite(
+        NFileName,
+        [&](QIODevice& file, QString&) {
+            file.setTextModeEnabled(true);
+            for (std::size_t i = 0; i < text.lineCount(); ++i) {
+                const std::string line = text.line(i) + '\n';
+                if (file.write(line.data(), static_cast<qint64>(line.size())) !=
+                    static_cast<qint64>(line.size()))
+                    return false;
+            }
+            return true;
+        },
+        &error);
+    if (!ok) ShowMessage(QStringLiteral("Cannot write the file %1: %2").arg(NFileName, error));
 }
 
 void TFuncList::SaveAs1Click() {

@@ -1,9 +1,7 @@
 #pragma once
 /// The program-wide graph, the screen size the window is sized from, and the
-/// settings dialogs, value listing and levels window that the main window's
-/// commands open.
-/// settings dialogs, colour forms, samples window and value listing that the
-/// main window's commands open.
+/// settings dialogs, colour forms, samples window, value listing and levels
+/// window that the main window's commands open.
 
 #include <QSize>
 

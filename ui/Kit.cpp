@@ -1,6 +1,8 @@
 #include "ui/Kit.h"
 
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/Settings.h"
 #include "output/QImageCanvas.h"
@@ -152,6 +156,67 @@ void SetFontHeight(QWidget* w, int pixels) {
     const int lineHeight = QFontMetrics(probe).height();
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * 100.0 / std::max(1, lineHeight)))));
     w->setFont(f);
+}
+
+bool EvenAdvances(const QFont& font, const QString& characters) {
+    const QFontMetricsF m(font);
+    for (const QChar c : characters)
+        if (!m.inFont(c) || m.horizontalAdvance(c) != m.horizontalAdvance(characters.front())) return false;
+    return true;
+}
+
+namespace {
+
+// The pixel size at which a line of the font is about `lineHeight` pixels
+// high, from its line at 100 pixels.
+int PixelSizeFor(QFont font, int lineHeight) {
+    font.setPixelSize(100);
+    const int line100 = std::max(1, QFontMetrics(font).height());
+    return std::max(1, static_cast<int>(std::lround(lineHeight * 100.0 / line100)));
+}
+
+// The font at the pixel size nearest the estimate whose line is `lineHeight`
+// high and whose listing characters have even advances; none when no size
+// within a few pixels of the estimate gives both.
+std::optional<QFont> Fitted(QFont font, int lineHeight) {
+    const int estimate = PixelSizeFor(font, lineHeight);
+    for (const int offset : {0, -1, 1, -2, 2, -3, 3, -4, 4}) {
+        if (estimate + offset < 1) continue;
+        font.setPixelSize(estimate + offset);
+        if (QFontMetrics(font).height() == lineHeight && EvenAdvances(font)) return font;
+    }
+    return std::nullopt;
+}
+
+// The system's fixed-pitch font, then every installed family that the font
+// database marks as fixed-pitch or that is named as one.
+std::vector<QFont> FixedPitchCandidates() {
+    std::vector<QFont> fonts{QFontDatabase::systemFont(QFontDatabase::FixedFont)};
+    const QString first = QFontInfo(fonts.front()).family();
+    for (const QString& family : QFontDatabase::families()) {
+        if (family == first) continue;
+        if (QFontDatabase::isFixedPitch(family) || family.contains(QLatin1String("Mono")) ||
+            family.contains(QLatin1String("Courier")))
+            fonts.emplace_back(family);
+    }
+    return fonts;
+}
+
+}  // namespace
+
+QFont FixedPitchFont(int lineHeight) {
+    const std::vector<QFont> candidates = FixedPitchCandidates();
+    for (const QFont& font : candidates)
+        if (std::optional<QFont> fitted = Fitted(font, lineHeight)) return *fitted;
+    // None gives both: the first with even advances, else the system's own,
+    // at the size nearest the line height.
+    for (QFont font : candidates) {
+        font.setPixelSize(PixelSizeFor(font, lineHeight));
+        if (EvenAdvances(font)) return font;
+    }
+    QFont font = candidates.front();
+    font.setPixelSize(PixelSizeFor(font, lineHeight));
+    return font;
 }
 
 void SetUpDialog(QDialog* d, int clientWidth, int clientHeight, int fontHeight) {

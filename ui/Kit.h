@@ -14,6 +14,7 @@
 #include "engine/Types.h"
 
 class QDialog;
+class QFont;
 class QPushButton;
 class QWidget;
 
@@ -105,6 +106,24 @@ void SetTextColor(QWidget* w, Color c);
 /// Sets the control's font so that a line of its text is this many pixels
 /// high (a font height counts the whole line, leading included).
 void SetFontHeight(QWidget* w, int pixels);
+
+/// The characters a value listing prints: blank, sign, point, digits, the
+/// exponent's E, the texts of values that are not finite (nan, inf, NAN, INF)
+/// and the letters of the column headings.
+inline constexpr char kListingCharacters[] = " +-.0123456789EINAFinafxyzrthe";
+
+/// Whether the font itself has every one of the characters and gives them
+/// all the same advance.
+bool EvenAdvances(const QFont& font, const QString& characters = QString::fromLatin1(kListingCharacters));
+
+/// The font of the texts laid out in columns (the value listing, the help
+/// text, the contour levels): the characters a listing prints all have the
+/// same advance, and a line is `lineHeight` pixels high. The system's
+/// fixed-pitch font is tried first, then the other installed fixed-pitch
+/// families, each at the pixel sizes near the one that gives that line
+/// height, so the columns and rows come out alike whatever the system's
+/// monospace default is.
+QFont FixedPitchFont(int lineHeight);
 
 /// The common look of the settings dialogs: cream, the font height (14 unless
 /// the form says otherwise), fixed client size.

@@ -1,6 +1,5 @@
 #include "ui/THelpDlg.h"
 
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -25,8 +24,7 @@ THelpDlg::THelpDlg(QWidget* parent)
     SetBackground(FHelp, colors::Cream);
     SetTextColor(FHelp, colors::Navy);
     // The function table and the examples are laid out in columns.
-    FHelp->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    SetFontHeight(FHelp, 14);
+    FHelp->setFont(FixedPitchFont(14));
     FHelp->setPlainText(HelpLines().join(QLatin1Char('\n')));
 
     CloseBtn = new QPushButton(QStringLiteral("Close"), this);

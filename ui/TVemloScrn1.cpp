@@ -14,6 +14,7 @@
 #include "ui/ColorCommands.h"
 #include "ui/DragTurn.h"
 #include "ui/FuncVals.h"
+#include "ui/GraphFileCommands.h"
 #include "ui/Globals.h"
 #include "ui/Kit.h"
 #include "ui/MovieCommands.h"
@@ -68,6 +69,7 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     ConnectButtons();
     Drag = new DragTurn(*this);
     Guard = new CommandGuard(*this);
+    GraphFiles = new GraphFileCommands(*this);
     Host1.setListingSink([this](std::shared_ptr<const ValueListing> listing) {
         Listing = listing;
         Image1->setAccessibleDescription(GraphDescription());

@@ -33,6 +33,7 @@ struct DrawRequest;
 struct FormulaLabels;
 class ExportCommands;
 class FileCommands;
+class GraphFileCommands;
 class MovieCommands;
 class TArrow;
 class TImage;
@@ -131,6 +132,10 @@ public:
     QAction* ChangeAxes1;
     QAction* DrawAxes1;
     QAction* View1;
+    /// View > "Color by Height...": the surface colour form's height dialog.
+    QAction* ColorByHeight1;
+    /// View > "True Proportions": its check mark is TrueProportions.
+    QAction* TrueProportions1;
     QAction* Draw2;
     QAction* Edit2;
     QAction* Draw3;
@@ -173,6 +178,11 @@ public:
     DragTurn* Drag = nullptr;
     /// Keeps the commands from running while one draws.
     CommandGuard* Guard = nullptr;
+    /// Graph files: open, save, recent files, drops, caption, recovery copy.
+    GraphFileCommands* GraphFiles = nullptr;
+    /// Whether the contour levels were drawn on the graphing image since it
+    /// was last cleared.
+    bool ContoursShown = false;
 
     /// The widget side of a new graph's defaults: labels and title bar
     /// emptied, compass boxes at 30 and 40, Cancel Draw hidden, canvas font.
@@ -224,6 +234,15 @@ public:
 
     // The view (TVemloScrn1View.cpp).
     void View1Click();
+    /// Opens the colour-by-height dialog; the colours show at the next
+    /// drawing. Showing or hiding the colour bar changes the view's fit (RefitView).
+    void ColorByHeight1Click();
+    /// Sets TrueProportions from the check mark, then RefitView.
+    void TrueProportions1Click();
+    /// After a change of the view's fit (true proportions, the colour bar's
+    /// room): the new transform, and the image cleared to its frame and axes,
+    /// as after Change Axes; the graph shows again at the next drawing.
+    void RefitView();
     void Arrow1Click();
     void Arrow2Click();
     void Arrow3Click();

@@ -19,6 +19,7 @@
 #include "ui/Eqn1Dlg.h"
 #include "ui/FuncVals.h"
 #include "ui/Globals.h"
+#include "ui/GraphFileCommands.h"
 #include "ui/Kit.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
@@ -43,7 +44,7 @@ void TVemloScrn1::UnlockCommands() {
 }
 
 void TVemloScrn1::closeEvent(QCloseEvent* event) {
-    if (Busy()) {
+    if (Busy() || (GraphFiles && !GraphFiles->MayLeave())) {
         event->ignore();
         return;
     }

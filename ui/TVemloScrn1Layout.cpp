@@ -1,15 +1,18 @@
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Axes.h"
 #include "engine/DrawGraph.h"
 #include "engine/View.h"
 #include "ui/ColorFm.h"
 #include "ui/Globals.h"
+#include "ui/GraphFileCommands.h"
 #include "ui/Kit.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
@@ -20,6 +23,28 @@ namespace vemlo {
 namespace {
 
 std::int32_t RoundEven(long double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+
+// How much wider and higher the window must grow for its parts (those shown,
+// and Cancel Draw, which shows while a drawing runs) to lie inside its client
+// area without overlapping one another and with a graphing image to draw on;
+// nothing (0 x 0) when they already do. `area` is the client area's size.
+QSize Shortfall(const QWidget* client, QSize area, const QWidget* image, const QWidget* cancel) {
+    std::vector<QRect> parts;
+    for (const QWidget* w : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(client) || w == cancel) parts.push_back(w->geometry());
+    int wider = 0, higher = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        wider = std::max(wider, parts[i].x() + parts[i].width() - area.width());
+        higher = std::max(higher, parts[i].y() + parts[i].height() - area.height());
+        if (parts[i].x() < 0) wider = std::max(wider, 1);
+        if (parts[i].y() < 0) higher = std::max(higher, 1);
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            if (parts[i].intersects(parts[j])) wider = higher = std::max({wider, higher, 1});
+    }
+    if (image->width() < 1) wider = std::max(wider, 1);
+    if (image->height() < 1) higher = std::max(higher, 1);
+    return QSize(wider, higher);
+}
 
 }  // namespace
 
@@ -85,6 +110,7 @@ void TVemloScrn1::ScreenSetup() {
     Panel3->move(G.FRight + 25, Image1->y());
     Panel2->setGeometry(Image1->x(), Image1->y() - 30, Image1->width(), Panel2->height());
     DrawBtn->move(G.FRight + 25, G.FLo - 30);
+    ContoursShown = false;
 
     Tick(G, Image1->canvas());
 
@@ -113,7 +139,20 @@ void TVemloScrn1::FormShow() {
     Label2->clear();
     SetModeItems();
     ScreenSetup();
+    // A window too small for its parts (on a tiny screen) grows until they
+    // fit; on a screen that holds them, the window keeps its size.
+    for (int tries = 0; tries < 40; ++tries) {
+        const QSize more =
+            Shortfall(Client, QSize(width(), height() - menuBar()->sizeHint().height()), Image1, DrawBtn);
+        if (more.width() <= 0 && more.height() <= 0) break;
+        resize(width() + (more.width() > 0 ? std::max(more.width(), width() / 20 + 1) : 0),
+               height() + (more.height() > 0 ? std::max(more.height(), height() / 20 + 1) : 0));
+        Second();
+        Panel2->resize(Image1->width(), Panel2->height());
+        ScreenSetup();
+    }
     Frame();
+    if (GraphFiles) GraphFiles->NewGraph();
     QCoreApplication::processEvents();
 }
 

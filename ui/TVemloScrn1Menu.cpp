@@ -4,6 +4,7 @@
 
 #include "engine/Movie.h"
 #include "ui/Globals.h"
+#include "ui/GraphFileCommands.h"
 #include "ui/SampleList.h"
 #include "ui/THelpDlg.h"
 #include "ui/TImage.h"
@@ -30,7 +31,9 @@ QMenu* AddSubMenu(QMenu* parent, const char* caption, const char* name) {
     return m;
 }
 
-// An item whose command is not built yet has no handler and stays disabled.
+// An item without a handler here starts disabled: the command family that
+// handles it (file, colour, decoration, contour, movie commands) connects and
+// enables it when it is created.
 QAction* AddItem(TVemloScrn1* w, QWidget* menu, const char* caption, const char* name, Handler handler) {
     auto* a = new QAction(QString::fromLatin1(caption), menu);
     a->setObjectName(QString::fromLatin1(name));
@@ -97,6 +100,14 @@ void TVemloScrn1::CreateMenu() {
 
     View2 = AddMenu(bar, "View", "View2");
     View1 = AddItem(w, View2, "Change View", "View1", &TVemloScrn1::View1Click);
+    ColorByHeight1 =
+        AddItem(w, View2, "Color by Height...", "ColorByHeight1", &TVemloScrn1::ColorByHeight1Click);
+    TrueProportions1 =
+        AddItem(w, View2, "True Proportions", "TrueProportions1", &TVemloScrn1::TrueProportions1Click);
+    TrueProportions1->setCheckable(true);
+    // The check mark shows the graph's setting, which a sample or a file may change too.
+    QObject::connect(View2, &QMenu::aboutToShow, w,
+                     [w] { w->TrueProportions1->setChecked(TheGraph().TrueProportions); });
 
     Plane1 = AddMenu(bar, "Plane", "Plane1");
     Draw2 = AddItem(w, Plane1, "Draw", "Draw2", nullptr);
@@ -138,6 +149,7 @@ void TVemloScrn1::SetModeItems() {
 }
 
 void TVemloScrn1::Exit1Click() {
+    if (GraphFiles && !GraphFiles->MayLeave()) return;
     GraphState& G = TheGraph();
     if (ZlevelsFm) ZlevelsFm->close();
     if (SampleFm) SampleFm->close();

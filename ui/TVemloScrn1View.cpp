@@ -3,10 +3,13 @@
 #include <QPushButton>
 
 #include "engine/Axes.h"
+#include "engine/ColorBar.h"
 #include "engine/DrawGraph.h"
 #include "engine/Settings.h"
 #include "engine/View.h"
+#include "ui/ColorFm.h"
 #include "ui/Globals.h"
+#include "ui/HeightDlg.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 #include "ui/ViewDlg.h"
@@ -32,6 +35,26 @@ void TVemloScrn1::View1Click() {
     UpdateView(G);
     ScreenSetup();
     Axes(G, Image1->canvas());
+}
+
+void TVemloScrn1::ColorByHeight1Click() {
+    if (Busy() || !ColorForm) return;
+    GraphState& G = TheGraph();
+    const bool bar = ColorBarShown(G);
+    if (ChangeHeightColors(G, *ColorForm->HeightDlg) && ColorBarShown(G) != bar) RefitView();
+}
+
+void TVemloScrn1::TrueProportions1Click() {
+    TheGraph().TrueProportions = TrueProportions1->isChecked();
+    RefitView();
+}
+
+void TVemloScrn1::RefitView() {
+    GraphState& G = TheGraph();
+    UpdateView(G);
+    ScreenSetup();
+    Axes(G, Image1->canvas());
+    update();
 }
 
 void TVemloScrn1::Arrow1Click() {

@@ -1,7 +1,6 @@
 #include "ui/Zlevels.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -25,8 +24,7 @@ TZlevelsFm::TZlevelsFm(GraphState& g, QWidget* parent) : QWidget(parent, Qt::Win
     ContLevels->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ContLevels->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The values are right-aligned in their field.
-    ContLevels->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    SetFontHeight(ContLevels, 13);
+    ContLevels->setFont(FixedPitchFont(13));
     SetBackground(this, colors::Cream);
     SetTextColor(ContLevels, colors::Navy);
     ContLevels->setPlainText(QStringLiteral("Contour Levels\n"));

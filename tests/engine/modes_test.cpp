@@ -130,12 +130,33 @@ TEST_P(ModeDefaultsTest, EyeGridColoursAndFlags) {
 INSTANTIATE_TEST_SUITE_P(EachMode, ModeDefaultsTest, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string("Mode") + info.param.choice; });
 
+// The colours the two colour dialogs offer, by name and as red, green and
+// blue, against the palette's entries (red in the low byte of each).
 TEST(ModeDefaults, PaletteOfTheColourDialogs) {
     GraphState g;
     Colors(g);
-    const Color expected[13] = {0,        0xFF0000, 0xFF0000, 0x008000, 0x800080, 0x0000FF, 0x00FF00,
-                                0xFFFFFF, 0x00FFFF, 0xFFFF00, 0xFF00FF, 0x00FF00, 0xFFFFFF};
-    for (int i = 1; i <= 12; ++i) EXPECT_EQ(g.DrawColor[i], expected[i]) << i;
+    const struct {
+        int entry;
+        const char* name;
+        int red, green, blue;
+    } offered[] = {
+        {1, "Blue", 0, 0, 255},       {2, "Blue", 0, 0, 255},     {3, "Green", 0, 128, 0},
+        {4, "Purple", 128, 0, 128},   {5, "Red", 255, 0, 0},      {6, "Lime", 0, 255, 0},
+        {7, "White", 255, 255, 255},  {8, "Yellow", 255, 255, 0}, {9, "Aqua", 0, 255, 255},
+        {10, "Fuchsia", 255, 0, 255}, {11, "Lime", 0, 255, 0},    {12, "White", 255, 255, 255},
+    };
+    for (const auto& c : offered) {
+        const Color got = g.DrawColor[static_cast<std::size_t>(c.entry)];
+        EXPECT_EQ(static_cast<int>(got & 0xFF), c.red) << c.entry << " " << c.name;
+        EXPECT_EQ(static_cast<int>((got >> 8) & 0xFF), c.green) << c.entry << " " << c.name;
+        EXPECT_EQ(static_cast<int>((got >> 16) & 0xFF), c.blue) << c.entry << " " << c.name;
+        EXPECT_EQ(got >> 24, 0u) << c.entry;
+    }
+    // The surface's start colours: red above, yellow under.
+    g.Choice = '1';
+    ApplyModeDefaults(g, 1440, 900);
+    EXPECT_EQ(g.AColor, 0x0000FFu);
+    EXPECT_EQ(g.UColor, 0x00FFFFu);
 }
 
 TEST(ModeDefaults, ChosenRangesOfModeTwoAreReplacedByFirst) {

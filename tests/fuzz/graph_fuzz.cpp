@@ -14,6 +14,8 @@
 //   a= b= c= d= e= f=              the parameters
 //   colors=N N ...                 DColor AColor UColor GridColor ColorBack ColorAxes
 //   shading=0|1
+//   heights=MAP RANGE BAR TRUE     colour by height: map 0..3, range 0 drawn 1 box,
+//                                  the colour bar 0|1, true proportions 0|1
 //   plane=1  p1= .. p10=           the plane (point, normal, MinX MaxX MinY MaxY)
 //   line=1   l1= .. l6=            the line (start x y z, end x y z)
 //   box=1                          Box > Draw Box
@@ -241,6 +243,16 @@ void Build(GraphState& g, const Settings& s) {
         *c = static_cast<vemlo::Color>(v & 0xFFFFFF);
     }
     if (s.count("shading")) g.Shading = On(s, "shading");
+    if (s.count("heights")) {
+        std::istringstream in(Get(s, "heights"));
+        unsigned map = 0, range = 0, bar = 0, proportions = 0;
+        in >> map >> range >> bar >> proportions;
+        g.ColorByHeight = true;
+        g.ColorMap = static_cast<vemlo::ColorMapKind>(map % 4);
+        g.ColorRange = range % 2 ? vemlo::ColorRangeKind::Box : vemlo::ColorRangeKind::Drawn;
+        g.ColorBar = bar % 2;
+        g.TrueProportions = proportions % 2;
+    }
 
     g.PlaneDraw = On(s, "plane");
     vemlo::ResetPlane(g);

@@ -46,7 +46,7 @@ install_into("" "${prefix}" ${DIR}/manifest.txt)
 
 # Exactly these files, no more.
 set(expected bin/vemlo bin/vemlo_render share/applications/vemlo.desktop
-             share/metainfo/org.vemlo.Vemlo.metainfo.xml)
+             share/metainfo/org.vemlo.Vemlo.metainfo.xml share/mime/packages/vemlo.xml)
 foreach(n IN LISTS SIZES)
   list(APPEND expected share/icons/hicolor/${n}x${n}/apps/vemlo.png)
 endforeach()
@@ -78,8 +78,8 @@ endforeach()
 # and is valid where that can be checked.
 set(entry "${prefix}/share/applications/vemlo.desktop")
 file(READ "${entry}" content)
-foreach(line "Type=Application" "Exec=\"${prefix}/bin/vemlo\"" "Icon=vemlo" "Categories=Education;Math;"
-             "Terminal=false")
+foreach(line "Type=Application" "Exec=\"${prefix}/bin/vemlo\" %f" "Icon=vemlo" "Categories=Education;Math;"
+             "Terminal=false" "MimeType=application/x-vemlo;")
   string(FIND "\n${content}" "\n${line}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "vemlo.desktop lacks the line ${line}:\n${content}")
@@ -93,6 +93,24 @@ if(VALIDATE)
   endif()
 else()
   message(STATUS "desktop-file-validate not found; vemlo.desktop not validated")
+endif()
+
+# The type of graph files: application/x-vemlo for the names *.vemlo.
+file(READ "${prefix}/share/mime/packages/vemlo.xml" mime)
+foreach(part "<mime-type type=\"application/x-vemlo\">" "<glob pattern=\"*.vemlo\"/>"
+             "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\"")
+  string(FIND "${mime}" "${part}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "vemlo.xml lacks ${part}:\n${mime}")
+  endif()
+endforeach()
+find_program(XMLLINT xmllint)
+if(XMLLINT)
+  execute_process(COMMAND ${XMLLINT} --noout "${prefix}/share/mime/packages/vemlo.xml" RESULT_VARIABLE rc
+                  ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "vemlo.xml is not well-formed:\n${err}")
+  endif()
 endif()
 
 # The installed binaries run from their new place.
@@ -113,7 +131,7 @@ uninstall("" ${DIR}/manifest.txt "${prefix}")
 # uninstalled from the stage.
 install_into(${DIR}/stage /opt/vemlo ${DIR}/staged.txt)
 file(READ ${DIR}/stage/opt/vemlo/share/applications/vemlo.desktop content)
-if(NOT content MATCHES "\nExec=/opt/vemlo/bin/vemlo\n")
+if(NOT content MATCHES "\nExec=/opt/vemlo/bin/vemlo %f\n")
   message(FATAL_ERROR "staged vemlo.desktop:\n${content}")
 endif()
 uninstall(${DIR}/stage ${DIR}/staged.txt ${DIR}/stage)

@@ -32,7 +32,7 @@ foreach(field "Package: vemlo" "Version: ${VERSION}" "Section: math" "Depends: .
 endforeach()
 
 set(expected usr/bin/vemlo usr/bin/vemlo_render usr/share/applications/vemlo.desktop
-             usr/share/metainfo/org.vemlo.Vemlo.metainfo.xml)
+             usr/share/metainfo/org.vemlo.Vemlo.metainfo.xml usr/share/mime/packages/vemlo.xml)
 foreach(n IN LISTS SIZES)
   list(APPEND expected usr/share/icons/hicolor/${n}x${n}/apps/vemlo.png)
 endforeach()
@@ -53,7 +53,7 @@ if(NOT "${present}" STREQUAL "${expected}")
   message(FATAL_ERROR "installed: ${present}\nexpected: ${expected}")
 endif()
 file(READ ${root}/usr/share/applications/vemlo.desktop entry)
-if(NOT entry MATCHES "\nExec=/usr/bin/vemlo\n")
+if(NOT entry MATCHES "\nExec=/usr/bin/vemlo %f\n" OR NOT entry MATCHES "\nMimeType=application/x-vemlo;\n")
   message(FATAL_ERROR "the packaged menu entry:\n${entry}")
 endif()
 

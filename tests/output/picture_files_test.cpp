@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <functional>
@@ -294,6 +295,53 @@ TEST_F(PictureFiles, HostileFilesAreRefused) {
         const LoadedPicture got = LoadPicture(Path("locked.png"));
         EXPECT_EQ(got.status, LoadedPicture::Failed);
         EXPECT_FALSE(got.error.isEmpty());
+    }
+}
+
+// A progressive JPEG with its last scan repeated until it has `scans` scans.
+// (0xFF 0xDA starts a scan: in coded data 0xFF is followed by 0 or a restart.)
+QByteArray WithScans(const QByteArray& jpeg, int scans) {
+    const int had = static_cast<int>(jpeg.count("\xFF\xDA"));
+    const qsizetype last = jpeg.lastIndexOf("\xFF\xDA"), end = jpeg.size() - 2;
+    return jpeg.left(end) + jpeg.mid(last, end - last).repeated(scans - had) + jpeg.mid(end);
+}
+
+// A picture of more scans than any real one has is refused before it is
+// decoded (each scan is a pass over the whole picture); up to the limit it opens.
+TEST_F(PictureFiles, JpegOfTooManyScansIsRefusedBeforeDecoding) {
+    QByteArray progressive;
+    {
+        QBuffer b(&progressive);
+        b.open(QIODevice::WriteOnly);
+        QImageWriter writer(&b, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(Squares(160, 96)));
+    }
+    ASSERT_TRUE(progressive.endsWith("\xFF\xD9"));
+    const int scans = static_cast<int>(progressive.count("\xFF\xDA"));
+    ASSERT_GT(scans, 1) << "the encoder wrote a progressive picture";
+    const struct {
+        int scans;
+        LoadedPicture::Status status;
+    } rows[] = {
+        {scans, LoadedPicture::Loaded},
+        {int(kMaxJpegScans), LoadedPicture::Loaded},
+        {int(kMaxJpegScans) + 1, LoadedPicture::Failed},
+        {100000, LoadedPicture::Failed},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.scans);
+        const QByteArray bytes = WithScans(progressive, r.scans);
+        ASSERT_EQ(bytes.count("\xFF\xDA"), r.scans);
+        Write(Path("scans.jpg"), bytes);
+        const LoadedPicture got = LoadPicture(Path("scans.jpg"));
+        EXPECT_EQ(got.status, r.status) << got.error.toStdString();
+        if (r.status == LoadedPicture::Loaded) {
+            EXPECT_EQ(got.image.size(), QSize(160, 96));
+        } else {
+            EXPECT_TRUE(got.error.contains(QStringLiteral("%1 scans").arg(r.scans)))
+                << got.error.toStdString();
+        }
     }
 }
 

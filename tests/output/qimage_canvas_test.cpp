@@ -158,23 +158,47 @@ TEST_F(CanvasTest, SelfCrossingPolygonIsFilledByTheNonZeroRule) {
     EXPECT_EQ(At(20, 15), kBlue);
 }
 
+// Targets two billion pixels away draw what lies in the image, exactly: the
+// diagonal of a line through it, the image's part of a huge triangle, the
+// rows of a rectangle reaching far out; every other pixel stays white.
 TEST_F(CanvasTest, FarAwayAndNullTargetsDrawSafely) {
+    constexpr Color kGreen = 0x00FF00;
     {
         QImageCanvas c(image);
         c.setPenColor(kRed);
         c.moveTo(-2000000000, -2000000000);
-        c.lineTo(2000000000, 2000000000);
-        const PointType huge[] = {{-2000000000, 0}, {2000000000, 0}, {0, 2000000000}};
+        c.lineTo(2000000000, 2000000000);  // y = x
+        EXPECT_EQ(c.penPos(), (PointType{2000000000, 2000000000}));
+        c.setPenStyle(TPenStyle::Clear);
+        c.setBrushColor(kGreen);
+        const PointType huge[] = {{-2000000000, 20}, {2000000000, 20}, {0, 2000000000}};  // y >= 20
         c.polygon(huge, 3);
-        c.fillRect(-5, -5, 1 << 30, 3);
+        c.setBrushColor(kBlue);
+        c.fillRect(-5, -5, 1 << 30, 3);  // rows 0 to 2
     }
+    for (int y = 0; y < image.height(); ++y) {
+        if (y == 20) continue;  // the triangle's edge: either colour
+        for (int x = 0; x < image.width(); ++x) {
+            const Color expected = y < 3 ? kBlue : y > 20 ? kGreen : x == y ? kRed : kWhite;
+            ASSERT_EQ(At(x, y), expected) << x << ", " << y;
+        }
+    }
+
+    // Nothing is drawn on a null image, nothing is made, the pen still moves.
     QImage null;
     QImageCanvas n(null);
+    n.setPenColor(kRed);
     n.moveTo(0, 0);
     n.lineTo(10, 10);
+    n.setPenWidth(3);
+    n.lineTo(20, 5);
+    const PointType tri[] = {{0, 0}, {9, 0}, {0, 9}};
+    n.polygon(tri, 3);
     n.textOut(0, 0, "X");
     n.fillRect(0, 0, 5, 5);
-    SUCCEED();
+    n.rectangle(0, 0, 5, 5);
+    EXPECT_EQ(n.penPos(), (PointType{20, 5}));
+    EXPECT_TRUE(null.isNull());
 }
 
 // A point close to the eye's plane projects millions of pixels away; the part

@@ -11,6 +11,7 @@
 #include "engine/Contours.h"
 #include "output/QImageCanvas.h"
 #include "ui/Contour1.h"
+#include "ui/Kit.h"
 #include "ui/TImage.h"
 #include "ui/Zlevels.h"
 
@@ -63,6 +64,9 @@ TEST_F(ContoursTest, DrawPaintsTheCurvesOverTheGraphAndListsTheLevelsBesideIt) {
     ASSERT_TRUE(ZlevelsFm->isVisible());
     EXPECT_EQ(ZlevelsFm->windowTitle(), "Contour Levels");
     EXPECT_TRUE(ZlevelsFm->ContLevels->isReadOnly());
+    // The values line up: lines 13 pixels high, even advances.
+    EXPECT_EQ(ZlevelsFm->ContLevels->fontMetrics().height(), 13);
+    EXPECT_TRUE(EvenAdvances(ZlevelsFm->ContLevels->font()));
     EXPECT_EQ(ZlevelsFm->Lines(), Expected());
     EXPECT_EQ(ZlevelsFm->Lines().size(), 10);
     const GraphState& G = TheGraph();

@@ -2,6 +2,7 @@
 // clipboard and the printer, driven through the window's menu and dialogs.
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -10,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "dialog_driver.h"
-#include "dialog_driver.h"
+#include "tests/FileSizeLimit.h"
 #include "ui_fixture.h"
 #include "output/PictureFiles.h"
 #include "ui/Eqn1Dlg.h"
@@ -172,6 +173,49 @@ TEST_F(FilesTest, SavingWithoutAPictureOrWhereNoFileCanBeSaysSo) {
     EXPECT_EQ(box.text, QStringLiteral("Please open an image, before save"));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_TRUE(Entries().isEmpty());
+}
+
+// A save stopped part-way by a file-size limit (as by a full disk) says so
+// and leaves the old file as it was, for a picture and for vectors alike.
+TEST_F(FilesTest, ASaveStoppedByAFileSizeLimitKeepsTheOldFileAndSaysSo) {
+    DrawHump();
+    const struct {
+        QAction* item;
+        const char* dialog;
+        const char* name;
+    } rows[] = {
+        {VemloScrn1->SaveFullGraph1, "SavePictureDialog1", "g.png"},
+        {VemloScrn1->SaveOnlyInsideRectangle1, "SavePictureDialog1", "g.jpg"},
+        {VemloScrn1->ExportVectorGraph1, "ExportDialog1", "g.svg"},
+        {VemloScrn1->ExportVectorGraph1, "ExportDialog1", "g.pdf"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QByteArray old("the user's old picture");
+        {
+            QFile f(Path(r.name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        }
+        ShownBox box;
+        {
+            const FileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.set());
+            // The dialog's question whether to replace the file is taken as a yes.
+            const Steps::Step chosen = [file = Steps::File(r.dialog, Path(r.name))](QWidget& w) {
+                if (auto* d = qobject_cast<QFileDialog*>(&w)) d->setOption(QFileDialog::DontConfirmOverwrite);
+                file(w);
+            };
+            Run(r.item, {chosen, Steps::Box(&box)});
+        }
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Cannot write the file ") + Path(r.name) + ": "))
+            << box.text.toStdString();
+        QFile f(Path(r.name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+        EXPECT_EQ(Entries(), QStringList{QString::fromLatin1(r.name)});
+        QFile::remove(Path(r.name));
+    }
 }
 
 // Save Only Inside Rectangle writes another name than the one chosen; an

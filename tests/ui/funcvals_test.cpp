@@ -6,14 +6,19 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+
+#include "tests/FileSizeLimit.h"
+#include "ui/Kit.h"
 
 namespace vemlo {
 namespace {
@@ -72,16 +77,54 @@ TEST_F(FuncList, DesignContentAndCaption) {
     EXPECT_NEAR(QFontMetrics(w.font()).height(), 14, 1);  // a line of text is 14 pixels high
 }
 
+// Rows 14 pixels high, and every character a listing prints as wide as any
+// other, whichever font the system prefers for monospace.
 TEST_F(FuncList, ValuesLineUpInAFixedPitchFont) {
     const QFont f = w.Values->font();
-    EXPECT_NEAR(QFontMetrics(f).height(), 14, 1);
-    EXPECT_TRUE(QFontInfo(f).fixedPitch());
+    EXPECT_EQ(QFontMetrics(f).height(), 14) << QFontInfo(f).family().toStdString();
+    const QFontMetricsF m(f);
+    const QString printed =
+        QString::fromLatin1(kListingCharacters) + TFuncList::Heading('3') + TFuncList::Heading('2');
+    for (const QChar c : printed) {
+        EXPECT_TRUE(m.inFont(c)) << c.toLatin1();
+        EXPECT_EQ(m.horizontalAdvance(c), m.horizontalAdvance(QLatin1Char('0'))) << c.toLatin1();
+    }
     // Lines of the same length are as wide, whatever their blanks and signs.
     const QString a = QStringLiteral("    -1.000     -1.000        1.000E-07");
     const QString b = QStringLiteral("  1234.567   1234.567 12345.6789 12345");
     ASSERT_EQ(a.size(), b.size());
-    const QFontMetrics m(f);
     EXPECT_EQ(m.horizontalAdvance(a), m.horizontalAdvance(b));
+}
+
+// Under a font setup of tests/fonts (FONTCONFIG_FILE, see fonts.cmake), the
+// family it prefers for monospace is the system's fixed-pitch font.
+TEST(FixedPitchFont, TheFontSetupTookEffect) {
+    QFile conf(qEnvironmentVariable("FONTCONFIG_FILE"));
+    if (!conf.open(QIODevice::ReadOnly)) GTEST_SKIP() << "the system's own font setup";
+    const QRegularExpressionMatch preferred =
+        QRegularExpression(QStringLiteral("<prefer>\\s*<family>([^<]+)</family>"))
+            .match(QString::fromUtf8(conf.readAll()));
+    if (!preferred.hasMatch()) GTEST_SKIP() << "a font setup that prefers no family";
+    const QString family = preferred.captured(1);
+    if (!QFontDatabase::families().contains(family))
+        GTEST_SKIP() << family.toStdString() << " is not installed";
+    EXPECT_EQ(QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family(), family);
+}
+
+// The same font, chosen in one place, for the other texts in columns.
+TEST(FixedPitchFont, EvenAdvancesAtTheLineHeightAsked) {
+    for (const int height : {13, 14, 20}) {
+        const QFont f = FixedPitchFont(height);
+        EXPECT_EQ(QFontMetrics(f).height(), height) << QFontInfo(f).family().toStdString();
+        EXPECT_TRUE(EvenAdvances(f)) << QFontInfo(f).family().toStdString();
+    }
+    // The check itself: a proportional font's digits and blanks differ.
+    QFont proportional(QStringLiteral("DejaVu Sans"));
+    proportional.setPixelSize(12);
+    if (QFontInfo(proportional).family() == QLatin1String("DejaVu Sans")) {
+        EXPECT_FALSE(EvenAdvances(proportional));
+    }
+    EXPECT_FALSE(EvenAdvances(FixedPitchFont(14), QStringLiteral("0\u4E00")));  // a glyph it lacks
 }
 
 TEST_F(FuncList, HeadingFollowsTheMode) {
@@ -200,6 +243,32 @@ TEST_F(FuncList, UnwritableFileGivesAMessageAndKeepsTheText) {
         EXPECT_TRUE(messages[0].contains(w.NFileName));
         EXPECT_EQ(w.Lines(), listing);
     }
+}
+
+// A save stopped by a file-size limit (as by a full disk) says so and keeps
+// the old file whole, though the listing is smaller than the write buffer.
+TEST_F(FuncList, SaveStoppedByAFileSizeLimitKeepsTheOldFile) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200; ++i) lines.push_back(listing[static_cast<std::size_t>(i % 3)]);
+    w.SetListing(lines);
+    answer = Path("kept.dat");
+    w.Save1Click();  // names the file and writes it whole
+    ASSERT_TRUE(messages.empty());
+    const QByteArray old("the user's old listing\n");
+    {
+        QFile f(Path("kept.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+    }
+    {
+        const FileSizeLimit limit(2048);
+        ASSERT_TRUE(limit.set());
+        w.Save1Click();
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith("Cannot write the file " + Path("kept.dat")))
+        << messages[0].toStdString();
+    EXPECT_EQ(ReadFile(Path("kept.dat")), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.dat"});
 }
 
 TEST_F(FuncList, NothingHappensBeforeAFunctionWasEntered) {

@@ -7,6 +7,7 @@
 
 #include "output/QImageCanvas.h"
 #include "ui/FuncVals.h"
+#include "ui/Kit.h"
 #include "ui/TImage.h"
 #include "ui_fixture.h"
 
@@ -31,6 +32,10 @@ TEST_F(HelpTest, HelpOpensBesideTheWindowAndCloses) {
 
     EXPECT_EQ(HelpDlg->FHelp->geometry(), QRect(24, 27, 440, 341));
     EXPECT_TRUE(HelpDlg->FHelp->isReadOnly());
+    // The function table lines up: lines 14 pixels high, even advances.
+    EXPECT_EQ(HelpDlg->FHelp->fontMetrics().height(), 14);
+    EXPECT_TRUE(
+        EvenAdvances(HelpDlg->FHelp->font(), QStringLiteral(" ()*+-./0123456789ACELSTUabcinopqrstx")));
     EXPECT_EQ(HelpDlg->CloseBtn->geometry(), QRect(144, 376, 93, 22));
     EXPECT_EQ(HelpDlg->CloseBtn->text(), QStringLiteral("Close"));
 

@@ -194,16 +194,42 @@ TEST_F(MainWindowTest, WindowAndRectangleFollowTheScreen) {
     }
 }
 
-// A screen too small for the window's parts still gives a laid-out window
-// with its axes drawn as far as they fit.
+// A screen too small for the window's parts gives a window grown until they
+// fit: every part inside the client area, Cancel Draw included, none over
+// another, a graphing image to draw on with the axes drawn. A screen that
+// is only a little short grows the window only a little and it stays on it.
 TEST_F(MainWindowTest, TinyScreenStillLaysTheWindowOut) {
-    for (QSize screen : {QSize(20, 10), QSize(1, 1)}) {
+    for (QSize screen : {QSize(20, 10), QSize(1, 1), QSize(1366, 768)}) {
+        SCOPED_TRACE(screen.width());
         SetScreenSizeOverride(screen);
         for (char m : {'1', '2', '3', '4'}) {
+            SCOPED_TRACE(m);
             Pick(m);
-            EXPECT_TRUE(VemloScrn1->isVisible());
-            EXPECT_GE(VemloScrn1->Image1->width(), 0);
-            EXPECT_GE(VemloScrn1->Image1->height(), 0);
+            ASSERT_TRUE(VemloScrn1->isVisible());
+            QWidget* client = VemloScrn1->Client;
+            std::vector<QWidget*> parts{VemloScrn1->DrawBtn};
+            for (QWidget* w : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w->isVisible()) parts.push_back(w);
+            ASSERT_GE(parts.size(), 7u);
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const std::string name = parts[i]->objectName().toStdString();
+                EXPECT_TRUE(client->rect().contains(parts[i]->geometry())) << name;
+                for (std::size_t j = i + 1; j < parts.size(); ++j)
+                    EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+                        << name << " over " << parts[j]->objectName().toStdString();
+            }
+            const QImage image = VemloScrn1->Image1->picture();
+            EXPECT_GE(image.width(), 200);
+            EXPECT_GE(image.height(), 200);
+            int axes = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    axes += fromQColor(image.pixelColor(x, y)) == TheGraph().ColorAxes;
+            EXPECT_GT(axes, 100);
+            if (screen.height() > 700) {
+                EXPECT_LE(VemloScrn1->height(), screen.height());
+                EXPECT_LE(VemloScrn1->width(), screen.width());
+            }
             VemloScrn1->Exit1->trigger();
         }
     }

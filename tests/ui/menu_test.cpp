@@ -26,6 +26,10 @@ const MenuRow kMenu[] = {
     {"ExportVectorGraph1", "Export Vector Graph...", "SaveGraph1", true},
     {"SaveMovieAs1", "Save Movie As...", "SaveGraph1", true},
     {"ExportSurfaceMesh1", "Export Surface Mesh...", "SaveGraph1", true},
+    {"OpenGraphFile1", "Open Graph File...", "File1", true},
+    {"SaveGraphFile1", "Save Graph File", "File1", true},
+    {"SaveGraphFileAs1", "Save Graph File As...", "File1", true},
+    {"RecentGraphFiles1", "Recent Graph Files", "File1", false},
     {"PrintGraph1", "Print Graph", "File1", true},
     {"PrinterSetUp1", "Printer SetUp", "File1", true},
     {"Exit1", "Exit", "File1", true},
@@ -48,6 +52,8 @@ const MenuRow kMenu[] = {
     {"DrawAxes1", "Draw Axes", "Axes1", true},
     {"View2", "View", "MainMenu1", true},
     {"View1", "Change View", "View2", true},
+    {"ColorByHeight1", "Color by Height...", "View2", true},
+    {"TrueProportions1", "True Proportions", "View2", true},
     {"Plane1", "Plane", "MainMenu1", true},
     {"Draw2", "Draw", "Plane1", true},
     {"Edit2", "Edit", "Plane1", true},
@@ -109,8 +115,9 @@ TEST_F(MenuTest, SeparatorsAndHiddenItemStayInPlace) {
             l << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return l;
     }();
-    EXPECT_EQ(file, (QStringList{"List Function Values", "Previous Functions", "-", "Open Graph",
-                                 "Save Graph", "-", "Print Graph", "Printer SetUp", "Exit"}));
+    EXPECT_EQ(file, (QStringList{"List Function Values", "Previous Functions", "-", "Open Graph", "Save Graph",
+                                 "-", "Open Graph File...", "Save Graph File", "Save Graph File As...",
+                                 "Recent Graph Files", "-", "Print Graph", "Printer SetUp", "Exit"}));
     int separators = 0;
     for (QAction* a : VemloScrn1->Edit1->actions()) separators += a->isSeparator();
     EXPECT_EQ(separators, 2);

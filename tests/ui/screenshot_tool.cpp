@@ -1,10 +1,12 @@
 // Takes screenshots of the program's windows for the README: starts the
 // program's forms, presses "1" on the start menu and saves one window as PNG.
 // "draw" enters the formula and 40 curves through their dialogs and presses
-// Draw; "arrows" then presses the right arrow twice; "cone", "helix" and
+// Draw; "arrows" then presses the right arrow twice; "heights" draws it coloured
+// by height with the colour bar; "cone", "helix" and
 // "torus" draw a sample of modes 2, 3 and 4; "listing" shows the value
-// listing of "draw" with a few lines selected.
-// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus|listing]
+// listing of "draw" with a few lines selected. A graph file (NAME.vemlo)
+// is opened instead of pressing "1".
+// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|listing|NAME.vemlo]
 // (under a display, e.g. xvfb-run)
 #include <QApplication>
 #include <QDialog>
@@ -22,6 +24,7 @@
 #include "ui/Eqn1Dlg.h"
 #include "ui/FuncVals.h"
 #include "ui/Globals.h"
+#include "ui/GraphFileCommands.h"
 #include "ui/Kit.h"
 #include "ui/THelpDlg.h"
 #include "ui/TVemloScrn1.h"
@@ -55,6 +58,7 @@ const Sample kSamples[] = {
     {"draw", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"arrows", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"listing", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
+    {"heights", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"cone", "btnChoice2", {{"Edit1", QStringLiteral("2-r/2")}}},
     {"helix",
      "btnChoice3",
@@ -80,8 +84,11 @@ int main(int argc, char** argv) {
     const char* which = argc == 3 ? argv[2] : "main";
     const Sample* sample = FindSample(which);
     const bool drawing = sample != nullptr;
-    if (argc < 2 || argc > 3 || !(Is(which, "main") || Is(which, "start") || Is(which, "help") || drawing)) {
-        std::fputs("usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus|listing]\n",
+    const bool graphFile = QByteArray(which).endsWith(".vemlo");
+    if (argc < 2 || argc > 3 ||
+        !(Is(which, "main") || Is(which, "start") || Is(which, "help") || drawing || graphFile)) {
+        std::fputs("usage: vemlo_screenshot OUT.png "
+                   "[main|start|help|draw|arrows|cone|helix|torus|listing|NAME.vemlo]\n",
                    stderr);
         return 2;
     }
@@ -92,12 +99,20 @@ int main(int argc, char** argv) {
     int rc = 1;
     QTimer::singleShot(500, [&] {
         using vemlo::VemloScrn1;
-        vemlo::MainMenu1->findChild<QPushButton*>(sample ? sample->button : "btnChoice1")->click();
+        if (graphFile)
+            VemloScrn1->GraphFiles->OpenFile(QString::fromLocal8Bit(which));
+        else
+            vemlo::MainMenu1->findChild<QPushButton*>(sample ? sample->button : "btnChoice1")->click();
         if (Is(which, "help")) VemloScrn1->VemloHelp1->trigger();
         if (drawing) {
             Answer(vemlo::EqnDlg, sample->formulas, [] { VemloScrn1->Function1->trigger(); });
             Answer(vemlo::ChangeDlg, {{"Edit1", QStringLiteral("40")}, {"Edit2", QStringLiteral("40")}},
                    [] { VemloScrn1->Curves1->trigger(); });
+            if (Is(which, "heights")) {
+                vemlo::GraphState& G = vemlo::TheGraph();
+                G.ColorByHeight = G.ColorBar = true;
+                VemloScrn1->RefitView();  // the view leaves the bar its room
+            }
             VemloScrn1->DrawButn2->click();
             if (Is(which, "arrows")) {
                 VemloScrn1->Arrow4->click();

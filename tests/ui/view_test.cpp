@@ -117,20 +117,21 @@ TEST_F(ViewTest, ArrowRedrawsTheWholeGraph) {
 
 struct DialogRow {
     std::map<std::string, QString> typed;
-    double theta, phi, rho;  // degrees, degrees, world units
+    double theta, phi, rho;         // degrees, degrees, world units
+    const char *thetaBox, *phiBox;  // the compass boxes afterwards
 };
 
 TEST_F(ViewTest, ViewDialogWrapsClampsAndRepairsItsEntries) {
     const DialogRow rows[] = {
-        {{{"Edit1", "370"}}, 10, 40, 200},
-        {{{"Edit1", "-30"}}, 330, 40, 200},
-        {{{"Edit2", "-20"}}, 30, 0, 200},
-        {{{"Edit2", "200"}}, 30, 180, 200},
-        {{{"Edit3", "0"}}, 30, 40, 200},
-        {{{"Edit3", "-5"}}, 30, 40, 200},
-        {{{"Edit3", "2*p"}}, 30, 40, 2 * 3.14159265358979323846},
-        {{{"Edit1", "180/4"}, {"Edit2", "abc"}}, 45, 40, 200},
-        {{{"Edit1", "x+"}, {"Edit2", ""}}, 30, 40, 200},
+        {{{"Edit1", "370"}}, 10, 40, 200, " 10.0", " 40.0"},
+        {{{"Edit1", "-30"}}, 330, 40, 200, "330.0", " 40.0"},
+        {{{"Edit2", "-20"}}, 30, 0, 200, " 30.0", "  0.0"},
+        {{{"Edit2", "200"}}, 30, 180, 200, " 30.0", "180.0"},
+        {{{"Edit3", "0"}}, 30, 40, 200, " 30.0", " 40.0"},
+        {{{"Edit3", "-5"}}, 30, 40, 200, " 30.0", " 40.0"},
+        {{{"Edit3", "2*p"}}, 30, 40, 2 * 3.14159265358979323846, " 30.0", " 40.0"},
+        {{{"Edit1", "180/4"}, {"Edit2", "abc"}}, 45, 40, 200, " 45.0", " 40.0"},
+        {{{"Edit1", "x+"}, {"Edit2", ""}}, 30, 40, 200, " 30.0", " 40.0"},
     };
     for (const DialogRow& r : rows) {
         SCOPED_TRACE(r.typed.begin()->second.toStdString());
@@ -140,8 +141,8 @@ TEST_F(ViewTest, ViewDialogWrapsClampsAndRepairsItsEntries) {
         EXPECT_NEAR(Degrees(G.Theta), r.theta, 1e-9);
         EXPECT_NEAR(Degrees(G.Phi), r.phi, 1e-9);
         EXPECT_NEAR(G.Rho, r.rho, 1e-12);
-        EXPECT_EQ(Theta(), QString::fromStdString(DegreesText(G.Theta, 5, 1)));
-        EXPECT_EQ(Phi(), QString::fromStdString(DegreesText(G.Phi, 5, 1)));
+        EXPECT_EQ(Theta(), QString::fromLatin1(r.thetaBox));
+        EXPECT_EQ(Phi(), QString::fromLatin1(r.phiBox));
         VemloScrn1->Exit1->trigger();
     }
 }

@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 #include <cstdio>
 
 #include "output/GraphPicture.h"
+#include "output/SafeWrite.h"
 
 int main(int argc, char** argv) {
     // Runs during the build, where no display may be at hand.
@@ -30,10 +30,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "vemlo_icon: bad size %s (8 to 1024)\n", qPrintable(args[i]));
             return 2;
         }
-        QSaveFile file(dir.filePath(QStringLiteral("vemlo-%1.png").arg(size)));
-        if (!file.open(QIODevice::WriteOnly) || !vemlo::IconPicture(size).save(&file, "PNG") ||
-            !file.commit()) {
-            std::fprintf(stderr, "vemlo_icon: cannot write %s\n", qPrintable(file.fileName()));
+        const QString name = dir.filePath(QStringLiteral("vemlo-%1.png").arg(size));
+        QString error;
+        if (!vemlo::SafeWrite(
+                name, [&](QIODevice& file, QString&) { return vemlo::IconPicture(size).save(&file, "PNG"); },
+                &error)) {
+            std::fprintf(stderr, "vemlo_icon: cannot write %s: %s\n", qPrintable(name), qPrintable(error));
             return 3;
         }
     }

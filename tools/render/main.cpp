@@ -4,30 +4,35 @@
 // scripts without the program's windows.
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/ColorMap.h"
 #include "engine/Contours.h"
 #include "engine/Decorations.h"
 #include "engine/Description.h"
+#include "engine/Listing.h"
 #include "engine/Modes.h"
 #include "engine/Movie.h"
 #include "engine/Settings.h"
 #include "formula/Parser.h"
+#include "output/GraphFile.h"
 #include "output/GraphPicture.h"
 #include "output/MeshFile.h"
 #include "output/MovieFile.h"
 #include "output/QImageCanvas.h"
 #include "output/RecordingCanvas.h"
+#include "output/SafeWrite.h"
 #include "output/VectorGraph.h"
 #include "tools/render/Exports.h"
 #include "tools/render/PictureFormat.h"
@@ -72,11 +77,13 @@ std::vector<double*> RangesOf(GraphState& g) {
     return ranges;
 }
 
-using vemlo::Fail;
-using vemlo::kBadCommandLine;
-using vemlo::kDrawn;
-using vemlo::kFormulaFailed;
-using vemlo::kNotWritten;
+// What the exit status says.
+enum ExitCode { kDrawn = 0, kBadCommandLine = 2, kFormulaFailed = 3, kNotWritten = 4, kUnreadableFile = 5 };
+
+int Fail(int code, const QString& text) {
+    std::fprintf(stderr, "vemlo_render: %s\n", qPrintable(text));
+    return code;
+}
 
 int BadCommandLine(const QString& text) { return Fail(kBadCommandLine, text + " (see vemlo_render --help)"); }
 
@@ -99,25 +106,38 @@ it a closed solid for printing: the surface thickened along its normals by T
 (in the units written); --base T instead puts a mode 1 surface on a flat
 base T below its lowest point.
 
+A graph file (.vemlo) given first is drawn as the program draws it when it
+opens the file; options beside it change its settings. With --out NAME.vemlo
+the graph that the file and options describe is written as a graph file
+instead of a picture.
+
 Examples:
   vemlo_render -f "Sin(x)*Cos(y)" --out waves.png
+  vemlo_render lesson.vemlo --eye ,60, --out lesson.png
+  vemlo_render --mode 2 -f "2-r/2" --contours 20,10 --out cone.vemlo
   vemlo_render -f "x^2-y^2" --eye ,30,70 --window -3,3,-3,3,-9,9 --size 400x300 --out saddle.jpg
   vemlo_render --mode 2 -f "2-r/2" --out cone.png
   vemlo_render -f "Sin(x)*Cos(y)" --curves 40 --contours 40,12 --out waves.pdf
+  vemlo_render -f "x^2-y^2" --color-map diverging --colorbar --out saddle-heights.png
   vemlo_render --mode 3 -x "2*Cos(4*t)" -y "2*Sin(4*t)" -z t --step 0.01 --out helix.png
   vemlo_render -f "Sin(x)*Cos(y)" --frames 32 --fps 12 --out waves.gif
   vemlo_render -f "x^2-y^2" --solid 0.2 --out saddle.stl
   vemlo_render -f "x^2-y^2" --mm 80 --base 5 --out saddle-on-base.stl
   vemlo_render --mode 4 -x "(2+Cos(v))*Cos(u)" -y "(2+Cos(v))*Sin(u)" -z "Sin(v)" \
       --window -3,3,-3,3,-3,3 --out torus.bmp
+  vemlo_render --mode 4 -x "2*Cos(u)*Cos(v)" -y "2*Cos(u)*Sin(v)" -z "2*Sin(u)" \
+      --domain -p/2,p/2,0,2*p --window -6,6,-3,3,-2,2 --true-proportions --out sphere.png
 
 Exit status:
   0  the picture (movie, mesh) was written
-  2  the command line is wrong (unknown option, bad value, no --out, or an
-     extension that is not one of the above); nothing was written
+  2  the command line is wrong (unknown option, bad value, no --out, an
+     extension that is not one of the above, a curve of more than 1000000
+     points, an argument that is not valid text); nothing was written
   3  a formula failed (the message names it); nothing was written
-  4  the file could not be written (or the surface encloses no solid); a
-     file of that name is unchanged
+  4  the file could not be written (a full disk, a target that is not a
+     plain file, a surface that encloses no solid); a file of that name is
+     unchanged
+  5  the graph file could not be read (the message names the line or key)
 )help";
 
 using NamedFormula = std::pair<QString, std::string>;
@@ -139,31 +159,66 @@ std::vector<NamedFormula> WithSyntaxErrors(const GraphState& g, const std::vecto
     return bad;
 }
 
+/// A formula as a message quotes it: a long one by its start and its length.
+QString Quoted(const std::string& formula) {
+    constexpr qsizetype kShown = 60;
+    const QString text = QString::fromStdString(formula);
+    if (text.size() <= kShown) return "\"" + text + "\"";
+    return QStringLiteral("\"%1...\" (%2 characters)").arg(text.left(kShown - 10)).arg(text.size());
+}
+
 QString Listed(const std::vector<NamedFormula>& formulas) {
     QStringList items;
-    for (const NamedFormula& f : formulas) items << f.first + " \"" + QString::fromStdString(f.second) + "\"";
+    for (const NamedFormula& f : formulas) items << f.first + " " + Quoted(f.second);
     return items.join(", ");
+}
+
+/// The points a space curve walks, from MinT by Step up to MaxT, when there
+/// are more than the program lists (ValueListing::MaxLines); 0 otherwise.
+long double TooManyCurvePoints(const GraphState& g) {
+    const long double n = std::floor((static_cast<long double>(g.MaxT) - g.MinT) / g.Step) + 1;
+    return n > vemlo::ValueListing::MaxLines ? n : 0;
+}
+
+/// Whether every argument is text in the file system's encoding: one that
+/// is not would be read with its bytes replaced, and a file name would be
+/// written under another name.
+int UnreadableArgument(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        if (QFile::encodeName(QFile::decodeName(bytes)) != bytes) return i;
+    }
+    return 0;
 }
 
 /// Writes the image whole, or leaves the file as it was.
 bool WritePicture(const QImage& image, const QString& name, vemlo::PictureFormat format, QString& error) {
-    QSaveFile file(name);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, format.name, format.quality) && file.commit())
-        return true;
-    error = file.errorString();
-    file.cancelWriting();
-    return false;
+    return vemlo::SafeWrite(
+        name, [&](QIODevice& file, QString&) { return image.save(&file, format.name, format.quality); },
+        &error);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    if (const int i = UnreadableArgument(argc, argv))
+        return BadCommandLine(
+            QStringLiteral("argument %1 is not valid text in the file system's encoding").arg(i));
+    // No window is ever shown: the offscreen platform, whatever the
+    // environment or a -platform argument asks for.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char*> args(argv, argv + argc);
+    char platform[] = "-platform", offscreen[] = "offscreen";
+    args.push_back(platform);
+    args.push_back(offscreen);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    QGuiApplication app(count, args.data());
     QCoreApplication::setApplicationName(QStringLiteral("vemlo_render"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEMLO_VERSION));
     QCommandLineParser cl;
     cl.setApplicationDescription("Draws one Vemlo graph into a picture file (BMP, JPEG, PNG, PDF or SVG).");
+    cl.addPositionalArgument("graph.vemlo", "A graph file to draw (optional).", "[graph.vemlo]");
     const QCommandLineOption help(QStringList{"h", "help"}, "Shows this help.");
     cl.addOption(help);
     cl.addVersionOption();
@@ -186,8 +241,16 @@ int main(int argc, char** argv) {
     const QCommandLineOption contours(
         "contours", "Contours over the graph (modes 1 and 2): grid,levels[,3d], e.g. 20,10 or 60,16,3d.",
         "list");
-    const QCommandLineOption out("out", "Picture file to write (.bmp, .jpg, .jpeg, .png, .pdf or .svg).",
-                                 "file");
+    const QCommandLineOption colorMap(
+        "color-map", "Colour by height with the map viridis, cividis, diverging (0 in the middle) or grey.",
+        "name");
+    const QCommandLineOption colorRange(
+        "color-range", "Heights the map spans: drawn (the surface's, the default) or box (the window box's z).",
+        "drawn|box");
+    const QCommandLineOption colorBar("colorbar", "A colour bar with the heights at the right edge.");
+    const QCommandLineOption trueProportions("true-proportions", "One unit as long along x, y and z.");
+    const QCommandLineOption out(
+        "out", "Picture file to write (.bmp, .jpg, .jpeg, .png, .pdf or .svg), or a graph file (.vemlo).", "file");
     const QCommandLineOption describe("describe", "Print the graph in words, as a screen reader hears it; "
                                                   "--out may then be left out.");
     const QCommandLineOption frames("frames", "Frames of a movie, 1 to 32 (.gif, .mp4, .webm).", "n");
@@ -197,22 +260,41 @@ int main(int argc, char** argv) {
     const QCommandLineOption solid("solid", "Mesh made a solid: thickened along its normals by T.", "T");
     const QCommandLineOption base("base", "Mesh made a solid on a flat base T below it (mode 1).", "T");
     cl.addOptions({mode, f, x, y, z, domain, window, curves, step, eye, size, flat, reference, plane, line,
-                   box, contours, out, describe, frames, fps, mm, solid, base});
+                   box, contours, colorMap, colorRange, colorBar, trueProportions, out, describe, frames, fps,
+                   mm, solid, base});
     if (!cl.parse(QCoreApplication::arguments())) return BadCommandLine(cl.errorText());
     if (cl.isSet(help)) {
         std::printf("%s%s", qPrintable(cl.helpText()), kMoreHelp);
         return kDrawn;
     }
     if (cl.isSet(QStringLiteral("version"))) cl.showVersion();
-    if (!cl.positionalArguments().isEmpty())
-        return BadCommandLine("unexpected argument " + cl.positionalArguments().first());
+    const QStringList positional = cl.positionalArguments();
+    if (positional.size() > 1) return BadCommandLine("unexpected argument " + positional[1]);
 
     GraphState g;
-    const std::string modeText = cl.value(mode).toStdString();
-    if (modeText.size() != 1 || modeText[0] < '1' || modeText[0] > '4')
-        return BadCommandLine("the mode is 1, 2, 3 or 4");
-    g.Choice = modeText[0];
-    vemlo::ApplyModeDefaults(g, 1440, 900);
+    // A graph file's settings, with the window's switches and the entries
+    // this version does not know.
+    vemlo::GraphSwitches switches;
+    QJsonObject keptAside;
+    if (!positional.isEmpty()) {
+        if (cl.isSet(mode)) return BadCommandLine("--mode cannot change the mode of a graph file");
+        const vemlo::GraphFileResult read = vemlo::ReadGraphFileNamed(positional[0]);
+        if (!read.ok()) return Fail(kUnreadableFile, "cannot read the graph file " + positional[0] + ": " + read.error);
+        g.Choice = read.settings->graph->Choice;
+        vemlo::ApplyModeDefaults(g, 1440, 900);
+        vemlo::ApplyGraphSettings(*read.settings->graph, g);
+        switches = read.settings->switches;
+        keptAside = read.settings->keptAside;
+        for (const QString& key : read.settings->unknownKeys)
+            std::fprintf(stderr, "vemlo_render: %s: unknown entry %s left aside\n", qPrintable(positional[0]),
+                         qPrintable(key));
+    } else {
+        const std::string modeText = cl.value(mode).toStdString();
+        if (modeText.size() != 1 || modeText[0] < '1' || modeText[0] > '4')
+            return BadCommandLine("the mode is 1, 2, 3 or 4");
+        g.Choice = modeText[0];
+        vemlo::ApplyModeDefaults(g, 1440, 900);
+    }
     if (cl.isSet(f)) g.SFunc = cl.value(f).toStdString();
     if (cl.isSet(x)) g.XFunc = cl.value(x).toStdString();
     if (cl.isSet(y)) g.YFunc = cl.value(y).toStdString();
@@ -236,6 +318,20 @@ int main(int argc, char** argv) {
         vemlo::RepairRho(g);
     }
     if (cl.isSet(flat)) g.Shading = false;
+    // Any of the colouring options colours by height; viridis and the drawn span unless chosen.
+    if (cl.isSet(colorMap)) {
+        const std::optional<vemlo::ColorMapKind> map = vemlo::ColorMapFromName(cl.value(colorMap).toStdString());
+        if (!map) return BadCommandLine("bad --color-map (viridis, cividis, diverging or grey)");
+        g.ColorMap = *map;
+    }
+    if (cl.isSet(colorRange)) {
+        const QString range = cl.value(colorRange);
+        if (range != "drawn" && range != "box") return BadCommandLine("bad --color-range (drawn or box)");
+        g.ColorRange = range == "box" ? vemlo::ColorRangeKind::Box : vemlo::ColorRangeKind::Drawn;
+    }
+    g.ColorBar = cl.isSet(colorBar);
+    g.ColorByHeight = cl.isSet(colorMap) || cl.isSet(colorRange) || g.ColorBar;
+    g.TrueProportions = cl.isSet(trueProportions);
     // The repairs the program's dialogs make, so that every picture is one
     // the program could show.
     const std::vector<double*> ranges = RangesOf(g);
@@ -244,6 +340,17 @@ int main(int argc, char** argv) {
     g.DeltaX = vemlo::RepairCurves(g.DeltaX);
     g.DeltaY = vemlo::RepairCurves(g.DeltaY);
     g.Step = vemlo::RepairStep(g.Step);
+    if (const long double n = g.Choice == '3' ? TooManyCurvePoints(g) : 0) {
+        char points[32];
+        std::snprintf(points, sizeof points, "%.4Lg", n);
+        return BadCommandLine(QStringLiteral("the curve would have %1 points (t from %2 to %3 by --step %4); "
+                                             "at most %5 are drawn")
+                                  .arg(QString::fromLatin1(points))
+                                  .arg(g.MinT)
+                                  .arg(g.MaxT)
+                                  .arg(g.Step)
+                                  .arg(vemlo::ValueListing::MaxLines));
+    }
 
     // As the plane and line dialogs take them, then switched on.
     if (cl.isSet(plane)) {
@@ -273,11 +380,12 @@ int main(int argc, char** argv) {
     if (w < 50 || h < 50 || w > 8000 || h > 8000) return BadCommandLine("bad --size (50x50 to 8000x8000)");
     if (!cl.isSet(out) && !cl.isSet(describe)) return BadCommandLine("--out is needed");
     const QString outName = cl.value(out);
+    const bool graphFile = outName.endsWith(QStringLiteral(".vemlo"), Qt::CaseInsensitive);
     const vemlo::PictureFormat format = vemlo::PictureFormatOf(outName);
     const vemlo::VectorFormat vector = vemlo::VectorFormatOf(outName);
     const bool movie = cl.isSet(out) && vemlo::MovieFormatOf(outName) != vemlo::MovieFormat::Unknown;
     const bool mesh = cl.isSet(out) && vemlo::MeshFormatOf(outName) != vemlo::MeshFormat::Unknown;
-    if (cl.isSet(out) && !format.name && vector == vemlo::VectorFormat::Unknown && !movie && !mesh)
+    if (cl.isSet(out) && !graphFile && !format.name && vector == vemlo::VectorFormat::Unknown && !movie && !mesh)
         return BadCommandLine("cannot tell the picture format of " + outName);
     if ((movie || mesh) && cl.isSet(describe)) return BadCommandLine("--describe is for pictures");
     if (!movie && (cl.isSet(frames) || cl.isSet(fps)))
@@ -313,16 +421,26 @@ int main(int argc, char** argv) {
     if (movie) return vemlo::WriteMovieOut(g, frameCount, rate, w, h, outName);
     if (mesh) return vemlo::WriteMeshOut(g, shape, outName);
 
-    int grid = 0, levels = 0;
-    bool threeD = false;
+    if (cl.isSet(box)) switches.drawBox = true;
     if (cl.isSet(contours)) {
         const QStringList parts = cl.value(contours).split(',');
-        grid = parts.value(0).toInt();
-        levels = parts.value(1).toInt();
-        threeD = parts.size() == 3 && parts[2].trimmed() == "3d";
+        const int grid = parts.value(0).toInt();
+        const int levels = parts.value(1).toInt();
+        const bool threeD = parts.size() == 3 && parts[2].trimmed() == "3d";
         if (parts.size() < 2 || parts.size() > 3 || (parts.size() == 3 && !threeD) || grid < 1 || grid > 60 ||
             levels < 2 || levels > 16)
             return BadCommandLine("bad --contours (grid 1..60, levels 2..16, optionally 3d)");
+        g.IUB = g.JUB = grid;
+        g.NC = levels;
+        switches.contours3D = threeD;
+        switches.contoursDrawn = true;
+    }
+
+    QString error;
+    if (graphFile) {
+        if (!vemlo::SaveGraphFileText(outName, vemlo::WriteGraphFile(g, switches, keptAside), error))
+            return Fail(kNotWritten, "cannot write " + outName + ": " + error);
+        return kDrawn;
     }
 
     const vemlo::EvalPath path = cl.isSet(reference) ? vemlo::EvalPath::Reference : vemlo::EvalPath::Compiled;
@@ -330,24 +448,24 @@ int main(int argc, char** argv) {
     vemlo::DisplayList steps;
     vemlo::DisplayList* record = vector != vemlo::VectorFormat::Unknown ? &steps : nullptr;
     vemlo::ValueListing listing;
-    QImage image = vemlo::DrawGraphPicture(g, w, h, path, cl.isSet(box), record, &listing);
-    if (cl.isSet(contours)) {
+    // Drawn with the pen the program's window has when Draw runs.
+    QImage image = vemlo::DrawGraphPicture(g, w, h, path, switches.drawBox, record, &listing, 2);
+    if (switches.contoursDrawn) {
         // As Contours > Draw does after a drawing: over the graph and its axes,
         // with the pen the axes leave on the graphing image.
         const bool failed = g.FuncError;
         vemlo::RecordingCanvas canvas(image, steps);
         canvas.setPenWidth(2);
         vemlo::NullHost host;
-        vemlo::DrawContours(g, canvas, host, grid, grid, levels, threeD, path);
+        vemlo::DrawContours(g, canvas, host, g.IUB, g.JUB, g.NC, switches.contours3D, path);
         canvas.flush();
         g.FuncError = g.FuncError || failed;
     }
     if (g.FuncError)
         return Fail(kFormulaFailed, "a formula has no value at a point of the domain: " + Listed(formulas));
-    const std::string description = vemlo::DescribeGraph(g, listing, cl.isSet(box));
+    const std::string description = vemlo::DescribeGraph(g, listing, switches.drawBox);
     if (cl.isSet(describe)) std::printf("%s\n", description.c_str());
     if (!cl.isSet(out)) return kDrawn;
-    QString error;
     if (record) {
         if (!steps.complete())
             return Fail(kNotWritten, "too many drawing steps to write " + outName + " as vectors");
