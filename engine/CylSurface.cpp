@@ -2,7 +2,7 @@
 
 #include "engine/Builders.h"
 #include "engine/Facets.h"
-#include "engine/SurfaceFrame.h"
+#include "engine/SurfaceModels.h"
 
 namespace vemlo {
 
@@ -64,14 +64,22 @@ private:
 
 }  // namespace
 
+ParamGrid CylGrid(const GraphState& g) {
+    return {{g.MinR, g.MaxR, StepOf(g.MinR, g.MaxR, g.DeltaX)},
+            {g.MinT, g.MaxT, StepOf(g.MinT, g.MaxT, g.DeltaY)}};
+}
+
+std::unique_ptr<SurfaceModel> CylSurfaceModel(GraphState& g, PointEval& ev) {
+    return std::make_unique<CylModel>(g, ev);
+}
+
 void EvaluateCyl(GraphState& g, Canvas& c, Host& h, EvalPath path) {
     PointEval ev(g, path);
     CylModel model(g, ev);
     ClearQuads(g);
-    const ParamGrid p{{g.MinR, g.MaxR, StepOf(g.MinR, g.MaxR, g.DeltaX)},
-                      {g.MinT, g.MaxT, StepOf(g.MinT, g.MaxT, g.DeltaY)}};
+    const ParamGrid p = CylGrid(g);
     const BuildEnd end = BuildHeightSurface(
-        g, c, h, ev, model, p, 0.01, g.R, g.T, [&](double r, double t) { return ev.CN(r, t); },
+        g, c, h, ev, model, p, kCylTolerance, g.R, g.T, [&](double r, double t) { return ev.CN(r, t); },
         ValueListing::Form::Degrees);
     if (end == BuildEnd::Stopped) return;
     if (end == BuildEnd::Grid) h.setCursor(CursorKind::Default);

@@ -1,6 +1,6 @@
 #include "engine/Builders.h"
 #include "engine/Facets.h"
-#include "engine/SurfaceFrame.h"
+#include "engine/SurfaceModels.h"
 
 namespace vemlo {
 
@@ -33,14 +33,22 @@ private:
 
 }  // namespace
 
+ParamGrid RectGrid(const GraphState& g) {
+    return {{g.MinX, g.MaxX, StepOf(g.MinX, g.MaxX, g.DeltaX)},
+            {g.MinY, g.MaxY, StepOf(g.MinY, g.MaxY, g.DeltaY)}};
+}
+
+std::unique_ptr<SurfaceModel> RectSurfaceModel(GraphState& g, PointEval& ev) {
+    return std::make_unique<RectModel>(g, ev);
+}
+
 void EvaluateRect(GraphState& g, Canvas& c, Host& h, EvalPath path) {
     PointEval ev(g, path);
     RectModel model(g, ev);
     ClearQuads(g);
-    const ParamGrid p{{g.MinX, g.MaxX, StepOf(g.MinX, g.MaxX, g.DeltaX)},
-                      {g.MinY, g.MaxY, StepOf(g.MinY, g.MaxY, g.DeltaY)}};
+    const ParamGrid p = RectGrid(g);
     const BuildEnd end = BuildHeightSurface(
-        g, c, h, ev, model, p, 0.001, g.X, g.Y, [&](double x, double y) { return ev.FN(x, y); },
+        g, c, h, ev, model, p, kRectTolerance, g.X, g.Y, [&](double x, double y) { return ev.FN(x, y); },
         ValueListing::Form::Value);
     if (end == BuildEnd::Grid) h.setCursor(CursorKind::Default);
 }

@@ -5,7 +5,7 @@
 #include "engine/Facets.h"
 #include "engine/Listing.h"
 #include "engine/Shading.h"
-#include "engine/SurfaceFrame.h"
+#include "engine/SurfaceModels.h"
 
 namespace vemlo {
 
@@ -67,13 +67,21 @@ private:
 
 }  // namespace
 
+ParamGrid TwoParGrid(const GraphState& g) {
+    return {{g.MinU, g.MaxU, StepOf(g.MinU, g.MaxU, g.DeltaX)},
+            {g.MinV, g.MaxV, StepOf(g.MinV, g.MaxV, g.DeltaY)}};
+}
+
+std::unique_ptr<SurfaceModel> TwoParSurfaceModel(GraphState& g, PointEval& ev, const ParamGrid& p) {
+    return std::make_unique<TwoParModel>(g, ev, p);
+}
+
 void EvaluateTwoPar(GraphState& g, Canvas& c, Host& h, EvalPath path) {
     PointEval ev(g, path);
     ClearQuads(g);
-    const ParamGrid p{{g.MinU, g.MaxU, StepOf(g.MinU, g.MaxU, g.DeltaX)},
-                      {g.MinV, g.MaxV, StepOf(g.MinV, g.MaxV, g.DeltaY)}};
+    const ParamGrid p = TwoParGrid(g);
     TwoParModel model(g, ev, p);
-    if (!BuildSurface(g, c, h, ev, model, p, 0.01)) return;
+    if (!BuildSurface(g, c, h, ev, model, p, kTwoParTolerance)) return;
     ValueListing list(ValueListing::Form::Point);
     ListGrid(g.U, g.V, p, [&](double u, double v) {
         const double x = ev.XS(u, v);

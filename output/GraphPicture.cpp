@@ -29,14 +29,7 @@ private:
 
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
               DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1) {
-    // The graphing rectangle is the image with its one-pixel frame around it,
-    // placed where the main window has it: Shape clamps points left of and
-    // above the window's client area, so the offset shows in what is drawn.
-    g.FLeft = 156;
-    g.FHi = 72;
-    g.FRight = g.FLeft + w + 2;
-    g.FLo = g.FHi + h + 2;
-
+    FitGraphToImage(g, w, h);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(toQColor(g.BColor));
     std::unique_ptr<QImageCanvas> recording;
@@ -62,6 +55,16 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
 }
 
 }  // namespace
+
+void FitGraphToImage(GraphState& g, int w, int h) {
+    // The graphing rectangle is the image with its one-pixel frame around it,
+    // placed where the main window has it: Shape clamps points left of and
+    // above the window's client area, so the offset shows in what is drawn.
+    g.FLeft = 156;
+    g.FHi = 72;
+    g.FRight = g.FLeft + w + 2;
+    g.FLo = g.FHi + h + 2;
+}
 
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
                         ValueListing* listing, int penWidth) {

@@ -12,6 +12,9 @@
 
 namespace vemlo {
 
+/// Sets g's graphing rectangle so that a w x h image fills it.
+void FitGraphToImage(GraphState& g, int w, int h);
+
 /// Draws g's graph into a w x h image; the graphing rectangle of g is set so
 /// that the image fills it. The plane and the line are drawn as far as they
 /// are switched on, the box when `drawBox`. FuncError tells whether a formula

@@ -9,6 +9,7 @@
 #include "ui/CommandGuard.h"
 #include "ui/ContourCommands.h"
 #include "ui/DecorationCommands.h"
+#include "ui/ExportCommands.h"
 #include "ui/FileCommands.h"
 #include "ui/ColorCommands.h"
 #include "ui/DragTurn.h"
@@ -62,6 +63,7 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     Decorations = new DecorationCommands(*this);
     Contours = new ContourCommands(*this);
     Files = new FileCommands(*this);
+    Exports = new ExportCommands(*this);
     Movies = new MovieCommands(*this);
     ColorsAndSamples = new ColorCommands(*this);
     ConnectButtons();

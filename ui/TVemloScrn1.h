@@ -31,6 +31,7 @@ class CommandGuard;
 class DragTurn;
 struct DrawRequest;
 struct FormulaLabels;
+class ExportCommands;
 class FileCommands;
 class GraphFileCommands;
 class MovieCommands;
@@ -110,6 +111,8 @@ public:
     QAction* SaveFullGraph1;
     QAction* SaveOnlyInsideRectangle1;
     QAction* ExportVectorGraph1;
+    QAction* SaveMovieAs1;
+    QAction* ExportSurfaceMesh1;
     QAction* PrintGraph1;
     QAction* PrinterSetUp1;
     QAction* Exit1;
@@ -168,6 +171,7 @@ public:
     DecorationCommands* Decorations = nullptr;
     /// Picture files, clipboard and printing.
     FileCommands* Files = nullptr;
+    ExportCommands* Exports = nullptr;
     /// The Movie menu's commands.
     MovieCommands* Movies = nullptr;
     /// Turning the graph by hand: drags and arrow keys on the graphing image.

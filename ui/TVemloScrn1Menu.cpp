@@ -68,6 +68,8 @@ void TVemloScrn1::CreateMenu() {
     SaveOnlyInsideRectangle1 =
         AddItem(w, SaveGraph1, "Save Only Inside Rectangle", "SaveOnlyInsideRectangle1", nullptr);
     ExportVectorGraph1 = AddItem(w, SaveGraph1, "Export Vector Graph...", "ExportVectorGraph1", nullptr);
+    SaveMovieAs1 = AddItem(w, SaveGraph1, "Save Movie As...", "SaveMovieAs1", nullptr);
+    ExportSurfaceMesh1 = AddItem(w, SaveGraph1, "Export Surface Mesh...", "ExportSurfaceMesh1", nullptr);
     AddSeparator(File1, "N2");
     PrintGraph1 = AddItem(w, File1, "Print Graph", "PrintGraph1", nullptr);
     PrinterSetUp1 = AddItem(w, File1, "Printer SetUp", "PrinterSetUp1", nullptr);

@@ -11,6 +11,8 @@ add_library(vemlo_dialogs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Kit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Moviefm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MovieFileDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MeshFileDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Param1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlaneDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewDlg.cpp

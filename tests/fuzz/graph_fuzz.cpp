@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -43,9 +44,11 @@
 #include "engine/Decorations.h"
 #include "engine/DrawGraph.h"
 #include "engine/Facets.h"
+#include "engine/MeshOps.h"
 #include "engine/Modes.h"
 #include "engine/Movie.h"
 #include "engine/Settings.h"
+#include "engine/SurfaceMesh.h"
 
 namespace {
 
@@ -355,6 +358,21 @@ GraphState& Fresh(int which) {
 
 }  // namespace
 
+// The surface's mesh: finite corners and good indices; the solid made of it,
+// whenever one is made, closed with every edge in two triangles.
+void CheckMesh(const GraphState& g) {
+    const std::optional<vemlo::TriangleMesh> m = vemlo::SurfaceMesh(g);
+    if (!m) return;
+    for (const vemlo::Vec3& p : m->vertices)
+        Check(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    for (const auto& t : m->triangles)
+        for (std::uint32_t v : t) Check(v < m->vertices.size());
+    for (vemlo::SolidKind kind : {vemlo::SolidKind::Thicken, vemlo::SolidKind::Base}) {
+        const vemlo::SolidResult s = vemlo::MakeSolid(*m, kind, 0.1);
+        if (s.error.empty()) Check(vemlo::CountEdges(s.mesh).closed());
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 4096) return 0;
     const Settings s = Decode(std::string(reinterpret_cast<const char*>(data), size));
@@ -365,6 +383,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckedCanvas compiled(g);
     DrawAll(g, compiled, s, vemlo::EvalPath::Compiled);
     if (!compare) return 0;
+    CheckMesh(g);
 
     GraphState& ref = Fresh(1);
     Build(ref, s);

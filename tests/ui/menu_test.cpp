@@ -24,6 +24,8 @@ const MenuRow kMenu[] = {
     {"SaveFullGraph1", "Save Full Graph", "SaveGraph1", true},
     {"SaveOnlyInsideRectangle1", "Save Only Inside Rectangle", "SaveGraph1", true},
     {"ExportVectorGraph1", "Export Vector Graph...", "SaveGraph1", true},
+    {"SaveMovieAs1", "Save Movie As...", "SaveGraph1", true},
+    {"ExportSurfaceMesh1", "Export Surface Mesh...", "SaveGraph1", true},
     {"OpenGraphFile1", "Open Graph File...", "File1", true},
     {"SaveGraphFile1", "Save Graph File", "File1", true},
     {"SaveGraphFileAs1", "Save Graph File As...", "File1", true},

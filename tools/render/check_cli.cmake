@@ -10,29 +10,7 @@ file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
 set(small --size 60x50)
 
-# run(<expected status> <text the output must hold> <args...>)
-function(run status text)
-  execute_process(COMMAND ${RENDER} ${ARGN} WORKING_DIRECTORY ${DIR}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL status)
-    message(SEND_ERROR "vemlo_render ${ARGN}: status ${rc}, expected ${status}\n${out}${err}")
-  endif()
-  string(FIND "${out}${err}" "${text}" at)
-  if(at EQUAL -1)
-    message(SEND_ERROR "vemlo_render ${ARGN}: output lacks '${text}':\n${out}${err}")
-  endif()
-endfunction()
-
-# Nothing but the listed files may be in DIR (no temporary files left over).
-function(expect_files)
-  file(GLOB present RELATIVE ${DIR} ${DIR}/* ${DIR}/.*)
-  list(SORT present)
-  set(expected ${ARGN})
-  list(SORT expected)
-  if(NOT "${present}" STREQUAL "${expected}")
-    message(SEND_ERROR "files in ${DIR}: '${present}', expected '${expected}'")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
 
 # Help, version, and what the command line gets wrong: status 2.
 run(0 "Examples:" --help)
@@ -54,7 +32,7 @@ run(0 "to 3.982, highest at x = -2, y = -0.1333." ${small} -f "x^2-y^2" --domain
 expect_files()
 
 # The extension, compared letter case included: the last "." after the last "/".
-foreach(name graph.Jpg graph.PnG graph.bMp graph graph.gif graph. dir.png/graph graph.Pdf graph.svgz)
+foreach(name graph.Jpg graph.PnG graph.bMp graph graph.Gif graph.Mp4 graph.Stl graph. dir.png/graph graph.Pdf graph.svgz)
   run(2 "cannot tell the picture format of ${name}" ${small} --out ${name})
 endforeach()
 expect_files()

@@ -10,9 +10,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,14 +24,18 @@
 #include "engine/Listing.h"
 #include "engine/Implicit.h"
 #include "engine/Modes.h"
+#include "engine/Movie.h"
 #include "engine/Settings.h"
 #include "formula/Parser.h"
 #include "output/GraphFile.h"
 #include "output/GraphPicture.h"
+#include "output/MeshFile.h"
+#include "output/MovieFile.h"
 #include "output/QImageCanvas.h"
 #include "output/RecordingCanvas.h"
 #include "output/SafeWrite.h"
 #include "output/VectorGraph.h"
+#include "tools/render/Exports.h"
 #include "tools/render/PictureFormat.h"
 
 namespace {
@@ -92,6 +96,17 @@ program: + - * / ^, Sin, Cos, Exp, Sqrt, ..., p for pi; so may every number
 be. An empty item of a list keeps its default (--eye ,30,70). The file is
 written whole or not at all.
 
+A movie (the surface turning through a full circle, as Movie > Create makes
+it, modes 1, 2 and 4): --out with .gif or .GIF (an animated GIF), .mp4 or
+.MP4 (H.264 video) or .webm or .WEBM (VP9 video), --frames N (1 to 32) and
+--fps F (1 to 50, 10 unless given), at the picture's --size.
+A mesh of the surface (modes 1, 2 and 4): --out with .stl or .STL (binary
+STL) or .obj or .OBJ (with vertex normals), in the graph's units or, with
+--mm S, scaled so that its largest extent is S millimetres. --solid T makes
+it a closed solid for printing: the surface thickened along its normals by T
+(in the units written); --base T instead puts a mode 1 surface on a flat
+base T below its lowest point.
+
 A graph file (.vemlo) given first is drawn as the program draws it when it
 opens the file; options beside it change its settings. With --out NAME.vemlo
 the graph that the file and options describe is written as a graph file
@@ -107,19 +122,23 @@ Examples:
   vemlo_render -f "x^2-y^2" --color-map diverging --colorbar --out saddle-heights.png
   vemlo_render --mode 3 -x "2*Cos(4*t)" -y "2*Sin(4*t)" -z t --step 0.01 --out helix.png
   vemlo_render --mode 5 -f "x^2+y^2+z^2-4" --grid 80 --out sphere.png
+  vemlo_render -f "Sin(x)*Cos(y)" --frames 32 --fps 12 --out waves.gif
+  vemlo_render -f "x^2-y^2" --solid 0.2 --out saddle.stl
+  vemlo_render -f "x^2-y^2" --mm 80 --base 5 --out saddle-on-base.stl
   vemlo_render --mode 4 -x "(2+Cos(v))*Cos(u)" -y "(2+Cos(v))*Sin(u)" -z "Sin(v)" \
       --window -3,3,-3,3,-3,3 --out torus.bmp
   vemlo_render --mode 4 -x "2*Cos(u)*Cos(v)" -y "2*Cos(u)*Sin(v)" -z "2*Sin(u)" \
       --domain -p/2,p/2,0,2*p --window -6,6,-3,3,-2,2 --true-proportions --out sphere.png
 
 Exit status:
-  0  the picture was written
+  0  the picture (movie, mesh) was written
   2  the command line is wrong (unknown option, bad value, no --out, an
      extension that is not one of the above, a curve of more than 1000000
      points, an argument that is not valid text); nothing was written
   3  a formula failed (the message names it); nothing was written
-  4  the picture file could not be written (a full disk, a target that is
-     not a plain file); a file of that name is unchanged
+  4  the file could not be written (a full disk, a target that is not a
+     plain file, a surface that encloses no solid); a file of that name is
+     unchanged
   5  the graph file could not be read (the message names the line or key)
 )help";
 
@@ -239,8 +258,15 @@ int main(int argc, char** argv) {
         "out", "Picture file to write (.bmp, .jpg, .jpeg, .png, .pdf or .svg), or a graph file (.vemlo).", "file");
     const QCommandLineOption describe("describe", "Print the graph in words, as a screen reader hears it; "
                                                   "--out may then be left out.");
+    const QCommandLineOption frames("frames", "Frames of a movie, 1 to 32 (.gif, .mp4, .webm).", "n");
+    const QCommandLineOption fps("fps", "Frames a second of a movie, 1 to 50.", "n", "10");
+    const QCommandLineOption mm("mm", "Mesh scaled so that its largest extent is this many millimetres.",
+                                "size");
+    const QCommandLineOption solid("solid", "Mesh made a solid: thickened along its normals by T.", "T");
+    const QCommandLineOption base("base", "Mesh made a solid on a flat base T below it (mode 1).", "T");
     cl.addOptions({mode, f, x, y, z, domain, window, curves, step, gridSize, eye, size, flat, reference, plane,
-                   line, box, contours, colorMap, colorRange, colorBar, trueProportions, out, describe});
+                   line, box, contours, colorMap, colorRange, colorBar, trueProportions, out, describe, frames,
+                   fps, mm, solid, base});
     if (!cl.parse(QCoreApplication::arguments())) return BadCommandLine(cl.errorText());
     if (cl.isSet(help)) {
         std::printf("%s%s", qPrintable(cl.helpText()), kMoreHelp);
@@ -370,12 +396,43 @@ int main(int argc, char** argv) {
     const bool graphFile = outName.endsWith(QStringLiteral(".vemlo"), Qt::CaseInsensitive);
     const vemlo::PictureFormat format = vemlo::PictureFormatOf(outName);
     const vemlo::VectorFormat vector = vemlo::VectorFormatOf(outName);
-    if (cl.isSet(out) && !graphFile && !format.name && vector == vemlo::VectorFormat::Unknown)
+    const bool movie = cl.isSet(out) && vemlo::MovieFormatOf(outName) != vemlo::MovieFormat::Unknown;
+    const bool mesh = cl.isSet(out) && vemlo::MeshFormatOf(outName) != vemlo::MeshFormat::Unknown;
+    if (cl.isSet(out) && !graphFile && !format.name && vector == vemlo::VectorFormat::Unknown && !movie && !mesh)
         return BadCommandLine("cannot tell the picture format of " + outName);
+    if ((movie || mesh) && cl.isSet(describe)) return BadCommandLine("--describe is for pictures");
+    if (!movie && (cl.isSet(frames) || cl.isSet(fps)))
+        return BadCommandLine("--frames and --fps are for movies");
+    if (!mesh && (cl.isSet(mm) || cl.isSet(solid) || cl.isSet(base)))
+        return BadCommandLine("--mm, --solid and --base are for meshes");
+    int frameCount = vemlo::MovieFrames(g), rate = 10;
+    if (movie) {
+        bool ok = true;
+        if (cl.isSet(frames)) frameCount = cl.value(frames).toInt(&ok);
+        if (!ok || frameCount < 1 || frameCount > 32) return BadCommandLine("bad --frames (1 to 32)");
+        rate = cl.value(fps).toInt(&ok);
+        if (!ok || rate < 1 || rate > 50) return BadCommandLine("bad --fps (1 to 50)");
+    }
+    vemlo::MeshShape shape;
+    if (mesh) {
+        if (cl.isSet(solid) && cl.isSet(base)) return BadCommandLine("--solid or --base, not both");
+        if (cl.isSet(base) && g.Choice != '1')
+            return BadCommandLine("--base is for surfaces z = f(x, y) (mode 1)");
+        if (cl.isSet(mm) && (!ReadList(g, cl.value(mm), {&shape.sizeMm}) || !(shape.sizeMm > 0) ||
+                             !std::isfinite(shape.sizeMm)))
+            return BadCommandLine("bad --mm");
+        shape.solid = cl.isSet(solid) || cl.isSet(base);
+        shape.kind = cl.isSet(base) ? vemlo::SolidKind::Base : vemlo::SolidKind::Thicken;
+        if (shape.solid && (!ReadList(g, cl.value(cl.isSet(base) ? base : solid), {&shape.thickness}) ||
+                            !(shape.thickness > 0) || !std::isfinite(shape.thickness)))
+            return BadCommandLine(cl.isSet(base) ? "bad --base" : "bad --solid");
+    }
 
     const std::vector<NamedFormula> formulas = FormulasOf(g);
     const std::vector<NamedFormula> unreadable = WithSyntaxErrors(g, formulas);
     if (!unreadable.empty()) return Fail(kFormulaFailed, "formula error in " + Listed(unreadable));
+    if (movie) return vemlo::WriteMovieOut(g, frameCount, rate, w, h, outName);
+    if (mesh) return vemlo::WriteMeshOut(g, shape, outName);
 
     if (cl.isSet(box)) switches.drawBox = true;
     if (cl.isSet(contours)) {

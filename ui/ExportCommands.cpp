@@ -1,0 +1,140 @@
+#include "ui/ExportCommands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+#include "engine/Modes.h"
+#include "engine/Movie.h"
+#include "engine/SurfaceMesh.h"
+#include "output/MeshFile.h"
+#include "output/MovieFile.h"
+#include "output/QImageCanvas.h"
+#include "ui/Globals.h"
+#include "ui/MeshFileDlg.h"
+#include "ui/MovieFileDlg.h"
+#include "ui/TImage.h"
+#include "ui/TVemloScrn1.h"
+
+namespace vemlo {
+
+namespace {
+
+QFileDialog* MakeFileDialog(QWidget* parent, const char* name, const QStringList& filters) {
+    auto* d = new QFileDialog(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setFileMode(QFileDialog::AnyFile);
+    d->setNameFilters(filters);
+    return d;
+}
+
+QString Chosen(QFileDialog* d) {
+    if (d->exec() != QDialog::Accepted) return QString();
+    const QStringList chosen = d->selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+}  // namespace
+
+ExportCommands::ExportCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
+    setObjectName(QStringLiteral("ExportCommands"));
+    MovieFileDialog1 = MakeFileDialog(
+        &w, "MovieFileDialog1",
+        {QStringLiteral("Animated GIF (*.gif *.GIF)"), QStringLiteral("Video (*.mp4 *.MP4 *.webm *.WEBM)"),
+         QStringLiteral("All files (*)")});
+    MeshFileDialog1 =
+        MakeFileDialog(&w, "MeshFileDialog1",
+                       {QStringLiteral("Meshes (*.stl *.STL *.obj *.OBJ)"), QStringLiteral("All files (*)")});
+    MovieFileDlg = new TMovieFileDlg(&w);
+    MeshFileDlg = new TMeshFileDlg(&w);
+    shape_.thickness = 2;
+    shape_.sizeMm = sizeMm_;
+    connect(w.SaveMovieAs1, &QAction::triggered, this, &ExportCommands::SaveMovieAs1Click);
+    connect(w.ExportSurfaceMesh1, &QAction::triggered, this, &ExportCommands::ExportSurfaceMesh1Click);
+    w.SaveMovieAs1->setEnabled(true);
+    w.ExportSurfaceMesh1->setEnabled(true);
+}
+
+void ExportCommands::Complain(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, &w_);
+    box.exec();
+}
+
+void ExportCommands::SaveMovieAs1Click() {
+    if (w_.Busy()) return;
+    GraphState& G = TheGraph();
+    if (!IsGraphMode(G.Choice) || !ModeOf(G.Choice).movie || G.Movie.empty()) {
+        Complain(QStringLiteral("There is no movie to save: make one first with Movie > Create."));
+        return;
+    }
+    const QString name = Chosen(MovieFileDialog1);
+    if (name.isEmpty()) return;
+    const MovieFormat format = MovieFormatOf(name);
+    if (format == MovieFormat::Unknown) {
+        Complain(QStringLiteral("Sorry, can only save a movie as GIF, MP4 or WebM"));
+        return;
+    }
+    if (!ChooseFrameRate(G, *MovieFileDlg, fps_)) return;
+
+    // The frames drawn as Movie > Play draws them, each on an image of the
+    // graph's size; the facet store the screen holds is put back afterwards.
+    const QuadList shown = G.Quads;
+    const int w = w_.Image1->width(), h = w_.Image1->height();
+    QProgressDialog progress(QStringLiteral("Writing the movie..."), QStringLiteral("Cancel"), 0, 1, &w_);
+    progress.setObjectName(QStringLiteral("MovieProgress"));
+    progress.setAccessibleName(QStringLiteral("Writing the movie"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    MovieJob job;
+    job.frames = MovieFrames(G);
+    job.fps = fps_;
+    job.size = QSize(w, h);
+    job.pad = toQColor(G.ColorBack).rgb();
+    job.frame = [&](int k) { return MovieFrame(G, w, h, k + 1); };
+    job.progress = [&](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    QString error;
+    const MovieEnd end = WriteMovieFile(name, format, job, &error);
+    progress.reset();
+    G.Quads = shown;
+    if (end == MovieEnd::Failed) Complain(QStringLiteral("Cannot write the file %1: %2").arg(name, error));
+}
+
+void ExportCommands::ExportSurfaceMesh1Click() {
+    if (w_.Busy()) return;
+    GraphState& G = TheGraph();
+    if (!HasSurfaceMesh(G.Choice)) {
+        Complain(QStringLiteral("A space curve has no surface to export as a mesh."));
+        return;
+    }
+    const QString name = Chosen(MeshFileDialog1);
+    if (name.isEmpty()) return;
+    const MeshFormat format = MeshFormatOf(name);
+    if (format == MeshFormat::Unknown) {
+        Complain(QStringLiteral("Sorry, can only export a mesh as STL or OBJ"));
+        return;
+    }
+    if (!ChooseMeshShape(G, *MeshFileDlg, shape_, sizeMm_)) return;
+    const std::optional<TriangleMesh> surface = SurfaceMesh(G);
+    if (!surface) {
+        Complain(QStringLiteral("A formula failed: the surface has no mesh."));
+        return;
+    }
+    const SolidResult shaped = ShapeMesh(*surface, shape_);
+    if (!shaped.error.empty()) {
+        Complain(QString::fromStdString(shaped.error));
+        return;
+    }
+    QString error;
+    if (!WriteMeshFile(name, format, shaped.mesh, &error))
+        Complain(QStringLiteral("Cannot write the file %1: %2").arg(name, error));
+}
+
+}  // namespace vemlo
