@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <QSettings>
 #include <cstdio>
 
 #include "app/Forms.h"
 #include "app/TMainMenu1.h"
+#include "ui/Globals.h"
+#include "ui/TVemloScrn1.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     vemlo::CreateForms();
+    vemlo::VemloScrn1->ApplyPreferences(vemlo::LoadPreferences(*vemlo::VemloScrn1->OpenSettings()));
     vemlo::MainMenu1->show();
     const int rc = QApplication::exec();
     vemlo::DestroyForms();

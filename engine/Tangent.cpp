@@ -89,4 +89,10 @@ TangentPlane TangentAt(const GraphState& g, double a, double b) {
     return t;
 }
 
+void SetTangentPlane(GraphState& g, const TangentPlane& t) {
+    g.P1 = t.point[0], g.P2 = t.point[1], g.P3 = t.point[2];
+    g.N1 = t.normal[0], g.N2 = t.normal[1], g.N3 = t.normal[2];
+    g.PlaneFlag = true;
+}
+
 }  // namespace vemlo

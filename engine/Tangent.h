@@ -23,4 +23,8 @@ struct TangentPlane {
 /// mode '3' has no tangent plane.
 TangentPlane TangentAt(const GraphState& g, double a, double b);
 
+/// The plane's point and normal (P1..P3, N1..N3) from a plane that was found;
+/// PlaneFlag is set, as when they are typed into the plane dialog.
+void SetTangentPlane(GraphState& g, const TangentPlane& t);
+
 }  // namespace vemlo

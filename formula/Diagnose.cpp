@@ -123,12 +123,11 @@ FormulaProblem Classify(const std::string& text, const Stop& s) {
         } else if (FollowedByOpen(text, s.at)) {
             p.cause = FormulaCause::UnknownFunction;
             p.hint = "Unknown function " + text.substr(first, word.size()) +
-                     "; the functions are Sin Cos Tan Atan Exp Ln Log Sqrt Sqr Abs Int Round Trunc Sinh Cosh "
-                     "Asin Acos Un Cut.";
+                     ": the 19 functions are listed in VemloHelp.";
         } else {
             p.cause = FormulaCause::UnknownName;
             p.hint = "Unknown name " + text.substr(first, word.size()) +
-                     "; the letters are x y r t u v, the parameters a to f and p for pi.";
+                     ": the letters are x y r t u v, a to f, and p for pi.";
         }
     } else if (s.kind == TokBad) {
         p.cause = FormulaCause::BadCharacter;

@@ -10,6 +10,7 @@
 #include "engine/Modes.h"
 #include "output/QImageCanvas.h"
 #include "output/RecordingCanvas.h"
+#include "output/ScaledCanvas.h"
 
 namespace vemlo {
 
@@ -28,7 +29,7 @@ private:
 };
 
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
-              DisplayList* record = nullptr, ValueListing* listing = nullptr) {
+              DisplayList* record = nullptr, ValueListing* listing = nullptr, int scale = 1) {
     // The graphing rectangle is the image with its one-pixel frame around it,
     // placed where the main window has it: Shape clamps points left of and
     // above the window's client area, so the offset shows in what is drawn.
@@ -48,7 +49,9 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
         recording = std::make_unique<RecordingCanvas>(image, *record);
     }
     QImageCanvas plain(image);
-    QImageCanvas& canvas = recording ? *recording : plain;
+    QImageCanvas& imageCanvas = recording ? *recording : plain;
+    ScaledCanvas scaled(imageCanvas, scale);
+    Canvas& canvas = scale > 1 ? static_cast<Canvas&>(scaled) : imageCanvas;
     ListingHost host(listing);
     g.FunctionCalled = true;
     DrawRequest request;
@@ -56,15 +59,15 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     request.drawBox = drawBox;
     DrawGraph(g, canvas, host, request);
     if (withAxes) Axes(g, canvas);
-    canvas.flush();
+    imageCanvas.flush();
     return image;
 }
 
 }  // namespace
 
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
-                        ValueListing* listing) {
-    return Render(g, w, h, path, true, drawBox, record, listing);
+                        ValueListing* listing, int scale) {
+    return Render(g, w, h, path, true, drawBox, record, listing, scale);
 }
 
 QImage StartMenuPicture() {

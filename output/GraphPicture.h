@@ -16,9 +16,11 @@ namespace vemlo {
 /// that the image fills it. The plane and the line are drawn as far as they
 /// are switched on, the box when `drawBox`. FuncError tells whether a formula
 /// failed. With `record`, every step drawn is also kept there, the ground first;
-/// with `listing`, the value listing of the drawing is kept there.
+/// with `listing`, the value listing of the drawing is kept there. With a
+/// `scale` n above 1 the caller passes w and h n times the size: pens and
+/// fonts are drawn n times as large, so the graph looks as at size w/n x h/n.
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path = EvalPath::Compiled, bool drawBox = false,
-                        DisplayList* record = nullptr, ValueListing* listing = nullptr);
+                        DisplayList* record = nullptr, ValueListing* listing = nullptr, int scale = 1);
 
 /// The start menu's picture: a shaded sample surface with its labelled axes.
 QImage StartMenuPicture();

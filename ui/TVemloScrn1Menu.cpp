@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -65,6 +66,8 @@ void TVemloScrn1::CreateMenu() {
     SaveOnlyInsideRectangle1 =
         AddItem(w, SaveGraph1, "Save Only Inside Rectangle", "SaveOnlyInsideRectangle1", nullptr);
     ExportVectorGraph1 = AddItem(w, SaveGraph1, "Export Vector Graph...", "ExportVectorGraph1", nullptr);
+    // The graph saved at 1, 2 or 4 times its size.
+    SaveScaledGraph1 = AddItem(w, SaveGraph1, "Save Graph at Scale...", "SaveScaledGraph1", nullptr);
     AddSeparator(File1, "N2");
     PrintGraph1 = AddItem(w, File1, "Print Graph", "PrintGraph1", nullptr);
     PrinterSetUp1 = AddItem(w, File1, "Printer SetUp", "PrinterSetUp1", nullptr);
@@ -85,6 +88,8 @@ void TVemloScrn1::CreateMenu() {
     GraphTitle1 = AddItem(w, Edit1, "Graph Title", "GraphTitle1", &TVemloScrn1::GraphTitle1Click);
     AddSeparator(Edit1, "N4");
     ClearScreen1 = AddItem(w, Edit1, "Clear Screen", "ClearScreen1", &TVemloScrn1::ClearScreen1Click);
+    // Preferences, remembered between runs.
+    Preferences1 = AddItem(w, Edit1, "Preferences...", "Preferences1", &TVemloScrn1::Preferences1Click);
 
     Function2 = AddMenu(bar, ".Function", "Function2");
     Function1 = AddItem(w, Function2, "Enter Function", "Function1", &TVemloScrn1::Function1Click);
@@ -95,6 +100,9 @@ void TVemloScrn1::CreateMenu() {
 
     View2 = AddMenu(bar, "View", "View2");
     View1 = AddItem(w, View2, "Change View", "View1", &TVemloScrn1::View1Click);
+    // The window box fitted to the graph.
+    Fit1 = AddItem(w, View2, "Fit to Graph", "Fit1", &TVemloScrn1::Fit1Click);
+    Fit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
 
     Plane1 = AddMenu(bar, "Plane", "Plane1");
     Draw2 = AddItem(w, Plane1, "Draw", "Draw2", nullptr);

@@ -18,12 +18,16 @@
 #include "engine/Contours.h"
 #include "engine/Decorations.h"
 #include "engine/Description.h"
+#include "engine/Fit.h"
 #include "engine/Modes.h"
 #include "engine/Settings.h"
+#include "engine/Tangent.h"
+#include "formula/Diagnose.h"
 #include "formula/Parser.h"
 #include "output/GraphPicture.h"
 #include "output/QImageCanvas.h"
 #include "output/RecordingCanvas.h"
+#include "output/ScaledCanvas.h"
 #include "output/VectorGraph.h"
 #include "tools/render/PictureFormat.h"
 
@@ -93,6 +97,8 @@ Examples:
   vemlo_render --mode 3 -x "2*Cos(4*t)" -y "2*Sin(4*t)" -z t --step 0.01 --out helix.png
   vemlo_render --mode 4 -x "(2+Cos(v))*Cos(u)" -y "(2+Cos(v))*Sin(u)" -z "Sin(v)" \
       --window -3,3,-3,3,-3,3 --out torus.bmp
+  vemlo_render -f "Sin(x)*Cos(y)" --fit --numbered-axes --tangent-at 1,0.5 --out tangent.png
+  vemlo_render -f "Sin(x)*Cos(y)" --fit --scale 4 --out poster.png
 
 Exit status:
   0  the picture was written
@@ -119,6 +125,20 @@ std::vector<NamedFormula> WithSyntaxErrors(const GraphState& g, const std::vecto
         if (scratch.TokenError) bad.push_back(f);
     }
     return bad;
+}
+
+/// Each formula that does not read, under it a caret where it fails and the hint.
+QString Explained(const std::vector<NamedFormula>& formulas) {
+    QString out;
+    for (const NamedFormula& f : formulas) {
+        const vemlo::FormulaProblem p = vemlo::DiagnoseFormula(f.second);
+        if (!p.found()) continue;
+        const QString lead = "  " + f.first + " ";
+        out += "\n" + lead + QString::fromStdString(f.second) + "\n" +
+               QString(lead.size() + static_cast<int>(p.position), ' ') + "^ " +
+               QString::fromStdString(vemlo::ProblemText(p));
+    }
+    return out;
 }
 
 QString Listed(const std::vector<NamedFormula>& formulas) {
@@ -168,12 +188,17 @@ int main(int argc, char** argv) {
     const QCommandLineOption contours(
         "contours", "Contours over the graph (modes 1 and 2): grid,levels[,3d], e.g. 20,10 or 60,16,3d.",
         "list");
+    const QCommandLineOption fit("fit", "Fit the window box to what is drawn, then draw again.");
+    const QCommandLineOption numbered("numbered-axes", "Write the values at the ticks of the axes.");
+    const QCommandLineOption tangent("tangent-at", "Tangent plane at x,y of the domain (mode 1).", "list");
+    const QCommandLineOption scale("scale", "Draw the picture n times the --size, lines and text too (1 to 8).",
+                                   "n", "1");
     const QCommandLineOption out("out", "Picture file to write (.bmp, .jpg, .jpeg, .png, .pdf or .svg).",
                                  "file");
     const QCommandLineOption describe("describe", "Print the graph in words, as a screen reader hears it; "
                                                   "--out may then be left out.");
     cl.addOptions({mode, f, x, y, z, domain, window, curves, step, eye, size, flat, reference, plane, line,
-                   box, contours, out, describe});
+                   box, contours, fit, numbered, tangent, scale, out, describe});
     if (!cl.parse(QCoreApplication::arguments())) return BadCommandLine(cl.errorText());
     if (cl.isSet(help)) {
         std::printf("%s%s", qPrintable(cl.helpText()), kMoreHelp);
@@ -244,9 +269,14 @@ int main(int argc, char** argv) {
         g.LineDraw = true;
     }
 
+    g.NumberedAxes = cl.isSet(numbered);
     const QStringList wh = cl.value(size).split('x');
     const int w = wh.size() == 2 ? wh[0].toInt() : 0, h = wh.size() == 2 ? wh[1].toInt() : 0;
     if (w < 50 || h < 50 || w > 8000 || h > 8000) return BadCommandLine("bad --size (50x50 to 8000x8000)");
+    bool scaleRead = false;
+    const int n = cl.value(scale).toInt(&scaleRead);
+    if (!scaleRead || n < 1 || n > 8 || w * n > 8000 || h * n > 8000)
+        return BadCommandLine("bad --scale (1 to 8, the picture at most 8000x8000)");
     if (!cl.isSet(out) && !cl.isSet(describe)) return BadCommandLine("--out is needed");
     const QString outName = cl.value(out);
     const vemlo::PictureFormat format = vemlo::PictureFormatOf(outName);
@@ -256,7 +286,19 @@ int main(int argc, char** argv) {
 
     const std::vector<NamedFormula> formulas = FormulasOf(g);
     const std::vector<NamedFormula> unreadable = WithSyntaxErrors(g, formulas);
-    if (!unreadable.empty()) return Fail(kFormulaFailed, "formula error in " + Listed(unreadable));
+    if (!unreadable.empty())
+        return Fail(kFormulaFailed, "formula error in " + Listed(unreadable) + Explained(unreadable));
+
+    if (cl.isSet(tangent)) {
+        std::vector<double> at(2, 0.0);
+        if (g.Choice != '1' || !ReadList(g, cl.value(tangent), {&at[0], &at[1]}))
+            return BadCommandLine("bad --tangent-at (x,y of the domain, mode 1)");
+        const vemlo::TangentPlane t = vemlo::TangentAt(g, at[0], at[1]);
+        if (!t.ok()) return Fail(kFormulaFailed, "--tangent-at: " + QString::fromStdString(t.problem));
+        vemlo::ResetPlane(g);
+        vemlo::SetTangentPlane(g, t);
+        g.PlaneDraw = true;
+    }
 
     int grid = 0, levels = 0;
     bool threeD = false;
@@ -275,15 +317,21 @@ int main(int argc, char** argv) {
     vemlo::DisplayList steps;
     vemlo::DisplayList* record = vector != vemlo::VectorFormat::Unknown ? &steps : nullptr;
     vemlo::ValueListing listing;
-    QImage image = vemlo::DrawGraphPicture(g, w, h, path, cl.isSet(box), record, &listing);
+    if (cl.isSet(fit)) {
+        // Drawn once for the listing, then in the box around it.
+        vemlo::DrawGraphPicture(g, w, h, path, cl.isSet(box), nullptr, &listing);
+        if (const auto fitted = vemlo::FitWindowBox(listing)) vemlo::SetWindowBox(g, *fitted);
+    }
+    QImage image = vemlo::DrawGraphPicture(g, w * n, h * n, path, cl.isSet(box), record, &listing, n);
     if (cl.isSet(contours)) {
         // As Contours > Draw does after a drawing: over the graph and its axes,
         // with the pen the axes leave on the graphing image.
         const bool failed = g.FuncError;
         vemlo::RecordingCanvas canvas(image, steps);
-        canvas.setPenWidth(2);
+        vemlo::ScaledCanvas scaled(canvas, n);
+        scaled.setPenWidth(2);
         vemlo::NullHost host;
-        vemlo::DrawContours(g, canvas, host, grid, grid, levels, threeD, path);
+        vemlo::DrawContours(g, scaled, host, grid, grid, levels, threeD, path);
         canvas.flush();
         g.FuncError = g.FuncError || failed;
     }
