@@ -1,6 +1,7 @@
 // Fit to Graph, the preferences and the status bar of the main window.
 #include <QCheckBox>
 #include <QInputDialog>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
