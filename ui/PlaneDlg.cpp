@@ -100,7 +100,10 @@ void FillTangent(const GraphState& g, TPlaneDlg& dlg) {
         if (t.ok()) {
             TEditBox* const boxes[6] = {dlg.Edit1, dlg.Edit2, dlg.Edit3, dlg.Edit4, dlg.Edit5, dlg.Edit6};
             const double values[6] = {t.point[0], t.point[1], t.point[2], t.normal[0], t.normal[1], t.normal[2]};
-            for (int i = 0; i < 6; ++i) boxes[i]->setText(QString::number(values[i], 'g', 12));
+            for (int i = 0; i < 6; ++i) {
+                boxes[i]->setText(QString::number(values[i], 'g', 12));
+                boxes[i]->setCursorPosition(0);  // the leading digits in sight
+            }
             return;
         }
     }
