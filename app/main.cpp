@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QSettings>
 #include <cstdio>
 
 #include "app/Forms.h"
 #include "app/TMainMenu1.h"
 #include "ui/GraphFileCommands.h"
+#include "ui/Globals.h"
 #include "ui/TVemloScrn1.h"
 
 namespace {
@@ -29,6 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     vemlo::CreateForms();
+    vemlo::VemloScrn1->ApplyPreferences(vemlo::LoadPreferences(*vemlo::VemloScrn1->OpenSettings()));
     vemlo::MainMenu1->show();
     // A graph left unsaved by a session that did not end properly is offered
     // back; then `vemlo lesson.vemlo` opens the graph file (asking first

@@ -73,6 +73,8 @@ struct GraphState : FormulaState {
     bool AxesChanged = false;
     bool NewColor = false;
     bool EraseAxes = false;
+    /// The axes carry the values at their ticks.
+    bool NumberedAxes = false;
 
     // Tangent plane and line.
     bool PlaneDraw = false, PlaneEdit = false, PlaneFlag = false;

@@ -1,6 +1,7 @@
 #include "formula/Parser.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "formula/FormulaMath.h"
 #include "formula/ParseTables.h"
@@ -133,15 +134,27 @@ void Reduce(ParserUnit& p, int rule) {
 
 }  // namespace
 
-std::string PrepareText(const std::string& text) {
+std::string PrepareText(const std::string& text) { return PrepareText(text, nullptr); }
+
+std::string PrepareText(const std::string& text, std::vector<std::size_t>* origin) {
     std::string s = UpperCase(text);
-    if (!s.empty() && s[0] == '-') s.replace(0, 1, "(-1)*");
+    if (origin) {
+        origin->resize(s.size());
+        for (std::size_t i = 0; i < s.size(); ++i) (*origin)[i] = i;
+    }
+    // Replaces the minus at i; every character put in its place comes from it.
+    auto rewrite = [&](std::size_t i, const char* with) {
+        s.replace(i, 1, with);
+        if (origin) origin->insert(origin->begin() + static_cast<std::ptrdiff_t>(i), std::strlen(with) - 1, (*origin)[i]);
+    };
+    if (!s.empty() && s[0] == '-') rewrite(0, "(-1)*");
     // 0-based index i is position i + 1; the scan follows the text as it grows.
     for (std::size_t i = 2; i + 1 < s.size(); ++i) {
         if (s[i] != '-' || IsDigitOrPoint(s[i + 1])) continue;
-        s.replace(i, 1, s[i - 1] == '(' ? "(-1)*" : "+(-1)*");
+        rewrite(i, s[i - 1] == '(' ? "(-1)*" : "+(-1)*");
     }
     if (s.size() > MaxInput) s.resize(MaxInput);
+    if (origin) origin->resize(s.size());
     return s;
 }
 

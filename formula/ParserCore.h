@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "formula/FormulaState.h"
 
@@ -70,6 +71,9 @@ std::string UpperCase(const std::string& s);
 /// Upper-cases, rewrites the minus signs and cuts to MaxInput characters:
 /// the text that the lexer reads.
 std::string PrepareText(const std::string& text);
+/// The same text; origin gets, for each of its characters, the index of the
+/// character of text it comes from (a rewritten minus gives all its own).
+std::string PrepareText(const std::string& text, std::vector<std::size_t>* origin);
 
 /// True when Input begins with name; then copies it to CurToken.FuncName and
 /// deletes it from Input.

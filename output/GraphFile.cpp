@@ -115,6 +115,7 @@ const GraphField GraphFields[] = {
     {"heights/range", &G::ColorRange},
     {"heights/bar", &G::ColorBar},
     {"view/trueProportions", &G::TrueProportions},
+    {"axes/numbered", &G::NumberedAxes},
     {"plane/draw", &G::PlaneDraw},
     {"plane/entered", &G::PlaneFlag},
     {"plane/pointX", &G::P1},

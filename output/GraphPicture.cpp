@@ -10,6 +10,7 @@
 #include "engine/Modes.h"
 #include "output/QImageCanvas.h"
 #include "output/RecordingCanvas.h"
+#include "output/ScaledCanvas.h"
 
 namespace vemlo {
 
@@ -28,7 +29,7 @@ private:
 };
 
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
-              DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1) {
+              DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1, int scale = 1) {
     FitGraphToImage(g, w, h);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(toQColor(g.BColor));
@@ -41,7 +42,9 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
         recording = std::make_unique<RecordingCanvas>(image, *record);
     }
     QImageCanvas plain(image);
-    QImageCanvas& canvas = recording ? *recording : plain;
+    QImageCanvas& imageCanvas = recording ? *recording : plain;
+    ScaledCanvas scaled(imageCanvas, scale);
+    Canvas& canvas = scale > 1 ? static_cast<Canvas&>(scaled) : imageCanvas;
     ListingHost host(listing);
     canvas.setPenWidth(penWidth);
     g.FunctionCalled = true;
@@ -50,7 +53,7 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     request.drawBox = drawBox;
     DrawGraph(g, canvas, host, request);
     if (withAxes) Axes(g, canvas);
-    canvas.flush();
+    imageCanvas.flush();
     return image;
 }
 
@@ -67,8 +70,8 @@ void FitGraphToImage(GraphState& g, int w, int h) {
 }
 
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
-                        ValueListing* listing, int penWidth) {
-    return Render(g, w, h, path, true, drawBox, record, listing, penWidth);
+                        ValueListing* listing, int penWidth, int scale) {
+    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale);
 }
 
 QImage StartMenuPicture() {

@@ -22,9 +22,12 @@ void FitGraphToImage(GraphState& g, int w, int h);
 /// with `listing`, the value listing of the drawing is kept there.
 /// `penWidth` is the pen the drawing starts with: the main window's layout
 /// leaves 2 (the width its axes end with), which a space curve, and a line or
-/// box drawn without the plane, take over.
+/// box drawn without the plane, take over. With a `scale` n above 1 the
+/// caller passes w and h n times the size: pens and fonts are drawn n times
+/// as large, so the graph looks as at size w/n x h/n.
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path = EvalPath::Compiled, bool drawBox = false,
-                        DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1);
+                        DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1,
+                        int scale = 1);
 
 /// The start menu's picture: a shaded sample surface with its labelled axes.
 QImage StartMenuPicture();

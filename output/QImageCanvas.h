@@ -35,6 +35,8 @@ public:
     void setFontSize(int points) override { fontSize_ = points; }
 
     Color penColor() const override { return penColor_; }
+    int penWidth() const { return penWidth_; }
+    int fontSize() const { return fontSize_; }
     TPenStyle penStyle() const override { return penStyle_; }
     PointType penPos() const override { return pos_; }
 

@@ -1,5 +1,6 @@
 #include "ui/Axes1.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,8 +25,9 @@ TAxesDlg::TAxesDlg(QWidget* parent) : QDialog(parent) {
         labels_[i] = Make<QLabel>(this, labelNames[i], 42, tops[i] + 2, 52, 16);
         edits_[i] = Make<TEditBox>(this, editNames[i], 98, tops[i], 149, 21);
     }
-    OKBtn = Make<QPushButton>(this, "OKBtn", 42, 216, 92, 22);
-    CancelBtn = Make<QPushButton>(this, "CancelBtn", 154, 216, 92, 22);
+    NumberedAxes = Make<QCheckBox>(this, "NumberedAxes", 42, 216, 205, 22);
+    OKBtn = Make<QPushButton>(this, "OKBtn", 42, 246, 92, 22);
+    CancelBtn = Make<QPushButton>(this, "CancelBtn", 154, 246, 92, 22);
     Label1 = labels_[0], Label2 = labels_[1], Label3 = labels_[2];
     Label4 = labels_[3], Label5 = labels_[4], Label6 = labels_[5];
     Edit1 = edits_[0], Edit2 = edits_[1], Edit3 = edits_[2];
@@ -34,11 +36,13 @@ TAxesDlg::TAxesDlg(QWidget* parent) : QDialog(parent) {
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    SetUpDialog(this, 287, 252);
+    SetUpDialog(this, 287, 282);
     for (int i = 0; i < 6; ++i) {
         SetTextColor(labels_[i], colors::Blue);
         SetCaption(labels_[i], Captions[i]);
     }
+    NumberedAxes->setText("Numbered axes");
+    NumberedAxes->setAccessibleName("Numbered axes");
     OKBtn->setText("OK");
     OKBtn->setDefault(true);
     CancelBtn->setText("Cancel");
@@ -52,12 +56,17 @@ bool ChangeAxes(GraphState& g, TAxesDlg& dlg) {
         for (int k = 1; k <= 6; ++k) SetCaption(dlg.label(k), Captions[k - 1]);
     const double box[6] = {g.WMinX, g.WMaxX, g.WMinY, g.WMaxY, g.WMinZ, g.WMaxZ};
     for (int k = 1; k <= 6; ++k) dlg.edit(k)->fill(Fixed(box[k - 1], 8, 5));
+    dlg.NumberedAxes->setChecked(g.NumberedAxes);
     FocusBox(dlg.Edit1);
     const bool ok = dlg.exec() == QDialog::Accepted;
     if (ok) {
         std::array<std::string, 6> texts;
         for (int k = 1; k <= 6; ++k) texts[static_cast<std::size_t>(k - 1)] = dlg.edit(k)->entry();
         ApplyAxes(g, texts);
+        if (dlg.NumberedAxes->isChecked() != g.NumberedAxes) {
+            g.NumberedAxes = dlg.NumberedAxes->isChecked();
+            g.AxesChanged = true;
+        }
     }
     RepairWindowBox(g);
     return ok;

@@ -7,6 +7,7 @@
 #include "engine/GraphState.h"
 #include "ui/Kit.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -30,6 +31,8 @@ public:
     TEditBox* Edit4;
     TEditBox* Edit5;
     TEditBox* Edit6;
+    /// Values written at the ticks (the graph's NumberedAxes).
+    QCheckBox* NumberedAxes;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
 
@@ -41,8 +44,8 @@ private:
     TEditBox* edits_[6];
 };
 
-/// Shows the dialog; on OK reads the window box and sets AxesChanged when a
-/// value changed. Confirmed or not, an empty or reversed range is then
+/// Shows the dialog; on OK reads the window box and the numbered axes and
+/// sets AxesChanged when a value changed. Confirmed or not, an empty or reversed range is then
 /// repaired to a width of 1. Returns whether the dialog was confirmed.
 bool ChangeAxes(GraphState& g, TAxesDlg& dlg);
 

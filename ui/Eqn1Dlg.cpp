@@ -1,11 +1,21 @@
 #include "ui/Eqn1Dlg.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 
 #include "engine/Modes.h"
+#include "formula/Diagnose.h"
 
 namespace vemlo {
+
+namespace {
+
+// Two lines each: the formula and its caret; the place and the hint.
+constexpr int kPlaceHeight = 36;
+constexpr int kHintHeight = 34;
+
+}  // namespace
 
 TEqnDlg::TEqnDlg(QWidget* parent) : QDialog(parent) {
     Label1 = Make<QLabel>(this, "Label1", 10, 12, 334, 24);
@@ -18,9 +28,18 @@ TEqnDlg::TEqnDlg(QWidget* parent) : QDialog(parent) {
     Edit3 = Make<TEditBox>(this, "Edit3", 59, 108, 317, 22);
     OKBtn = Make<QPushButton>(this, "OKBtn", 59, 184, 86, 22);
     CancelBtn = Make<QPushButton>(this, "CancelBtn", 216, 184, 86, 22);
+    ErrorPlace = Make<QLabel>(this, "ErrorPlace", 20, 0, 364, kPlaceHeight);
+    ErrorHint = Make<QLabel>(this, "ErrorHint", 20, 0, 364, kHintHeight);
+    ShowPlaceBtn = Make<QPushButton>(this, "ShowPlaceBtn", 308, 0, 80, 22);
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ShowPlaceBtn, &QPushButton::clicked, this, [this] {
+        if (!problemBox_) return;
+        problemBox_->setFocus(Qt::OtherFocusReason);
+        problemBox_->deselect();
+        problemBox_->setCursorPosition(problemAt_);
+    });
 
     SetUpDialog(this, 393, 244);
     for (QLabel* l : {Label1, Label2, Label3, Label4}) SetTextColor(l, colors::Navy);
@@ -32,8 +51,50 @@ TEqnDlg::TEqnDlg(QWidget* parent) : QDialog(parent) {
     OKBtn->setText("OK");
     OKBtn->setDefault(true);
     CancelBtn->setText("Cancel");
+    ShowPlaceBtn->setText("Show place");
+    ShowPlaceBtn->setAutoDefault(false);
+    ShowPlaceBtn->setAccessibleName("Show the place where the formula fails");
+    ErrorPlace->setAccessibleName("Where the formula fails");
+    ErrorHint->setAccessibleName("Why the formula fails");
+    ErrorPlace->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    ErrorHint->setWordWrap(true);
+    ErrorHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColor(ErrorPlace, colors::Navy);
+    SetTextColor(ErrorHint, colors::Navy);
+    ErrorPlace->hide();
+    ErrorHint->hide();
+    ShowPlaceBtn->hide();
     NoEscapeKey(this);
     setObjectName("EqnDlg");
+}
+
+void TEqnDlg::ShowProblem() {
+    problemBox_ = nullptr;
+    const bool three = Edit2->isVisibleTo(this);
+    QLabel* const labels[3] = {Label2, Label3, Label4};
+    TEditBox* const boxes[3] = {Edit1, Edit2, Edit3};
+    FormulaProblem problem;
+    int k = 0;
+    for (; k < (three ? 3 : 1) && !problem.found(); ++k) problem = DiagnoseFormula(Ss(boxes[k]->text()));
+    ErrorPlace->setVisible(problem.found());
+    ErrorHint->setVisible(problem.found());
+    ShowPlaceBtn->setVisible(problem.found());
+    if (!problem.found()) return;
+    problemBox_ = boxes[k - 1];
+    problemAt_ = static_cast<int>(problem.position);
+    // The formula as typed, a caret under the place, then the hint.
+    const QString lead = labels[k - 1]->text() + " ";
+    const QString text = problemBox_->text();
+    ErrorPlace->setText(lead + text + "\n" + QString(lead.size() + problemAt_, ' ') + "^");
+    ErrorHint->setText(Qs(ProblemText(problem)));
+    const int top = Bevel1->y() + Bevel1->height() + 6;
+    const int grow = kPlaceHeight + kHintHeight + 6;
+    ErrorPlace->move(ErrorPlace->x(), top);
+    ErrorHint->move(ErrorHint->x(), top + kPlaceHeight);
+    OKBtn->move(OKBtn->x(), OKBtn->y() + grow);
+    CancelBtn->move(CancelBtn->x(), CancelBtn->y() + grow);
+    ShowPlaceBtn->move(ShowPlaceBtn->x(), OKBtn->y());
+    SetDialogHeight(this, height() + grow);
 }
 
 void TEqnDlg::LayOut(char choice) {
@@ -71,6 +132,9 @@ bool EditFunctions(GraphState& g, TEqnDlg& dlg) {
 
 bool ChangeFunc(GraphState& g, TEqnDlg& dlg) {
     dlg.LayOut(g.Choice);
+    for (QWidget* w : {static_cast<QWidget*>(dlg.ErrorPlace), static_cast<QWidget*>(dlg.ErrorHint),
+                       static_cast<QWidget*>(dlg.ShowPlaceBtn)})
+        w->hide();
     SetCaption(dlg.Label1, FunctionPrompt(g.Choice));
     if (!EditFunctions(g, dlg)) return false;
     g.FunctionCalled = true;
@@ -80,6 +144,10 @@ bool ChangeFunc(GraphState& g, TEqnDlg& dlg) {
 std::optional<FormulaLabels> FixTheFunction(GraphState& g, TEqnDlg& dlg) {
     dlg.LayOut(g.Choice);
     SetCaption(dlg.Label1, FunctionErrorPrompt);
+    const bool three = ModeOf(g.Choice).threeFormulas;
+    dlg.Edit1->setText(Qs(three ? g.XFunc : g.SFunc));
+    if (three) dlg.Edit2->setText(Qs(g.YFunc)), dlg.Edit3->setText(Qs(g.ZFunc));
+    dlg.ShowProblem();
     if (!EditFunctions(g, dlg)) return std::nullopt;
     return FunctionLabels(g, true);
 }

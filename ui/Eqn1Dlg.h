@@ -35,6 +35,21 @@ public:
     TEditBox* Edit3;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
+    /// Below the boxes after a drawing whose formula did not read: the
+    /// formula with a caret under the place where it fails, then the place
+    /// and a hint. Hidden, and the dialog as tall as without them, otherwise.
+    QLabel* ErrorPlace;
+    QLabel* ErrorHint;
+    /// Puts the caret of the failing box at that place.
+    QPushButton* ShowPlaceBtn;
+
+    /// Shows the first formula of the boxes that does not read, where and
+    /// why, or hides the hint when every formula reads. Call after LayOut.
+    void ShowProblem();
+
+private:
+    TEditBox* problemBox_ = nullptr;
+    int problemAt_ = 0;
 };
 
 /// Prompt of ChangeFunc for the mode.

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QPrintDialog>
 
 #include "output/Clipboard.h"
@@ -55,6 +56,7 @@ FileCommands::FileCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
         {w.SaveFullGraph1, &FileCommands::SaveFullGraph1Click},
         {w.SaveOnlyInsideRectangle1, &FileCommands::SaveOnlyInsideRectangle1Click},
         {w.ExportVectorGraph1, &FileCommands::ExportVectorGraph1Click},
+        {w.SaveScaledGraph1, &FileCommands::SaveScaledGraph1Click},
         {w.PrintGraph1, &FileCommands::PrintGraph1Click},
         {w.PrinterSetUp1, &FileCommands::PrinterSetUp1Click},
         {w.CopyGraph1, &FileCommands::CopyGraph1Click},
@@ -85,7 +87,19 @@ void FileCommands::SaveFullGraph1Click() { SaveGraph(true); }
 
 void FileCommands::SaveOnlyInsideRectangle1Click() { SaveGraph(false); }
 
-void FileCommands::SaveGraph(bool full) {
+void FileCommands::SaveScaledGraph1Click() {
+    if (w_.Busy()) return;
+    QInputDialog ask(&w_);
+    ask.setObjectName(QStringLiteral("ScaleDlg"));
+    ask.setWindowTitle(QStringLiteral("Picture Scale"));
+    ask.setLabelText(QStringLiteral("Draw the graph at"));
+    ask.setComboBoxItems({QStringLiteral("1x"), QStringLiteral("2x"), QStringLiteral("4x")});
+    ask.setComboBoxEditable(false);
+    if (ask.exec() != QDialog::Accepted) return;
+    SaveGraph(false, ask.textValue().left(1).toInt());
+}
+
+void FileCommands::SaveGraph(bool full, int scale) {
     if (w_.Busy()) return;
     w_.ComposePictures();
     const QString chosen = Run(SavePictureDialog1);
@@ -110,7 +124,9 @@ void FileCommands::SaveGraph(bool full) {
         if (box.exec() != QMessageBox::Yes) return;
     }
     QString error;
-    if (!SavePicture(picture.image(), target.name, target.format, &error)) {
+    // At a larger scale the graph is drawn anew, pens and fonts as large.
+    const QImage written = scale > 1 ? w_.ScaledGraphPicture(scale) : picture.image();
+    if (!SavePicture(written, target.name, target.format, &error)) {
         Complain(QStringLiteral("Cannot write the file %1: %2").arg(target.name, error));
         return;
     }

@@ -28,6 +28,8 @@ public:
     void OpenGraph1Click();
     void SaveFullGraph1Click();
     void SaveOnlyInsideRectangle1Click();
+    /// Save Only Inside Rectangle at a scale asked for (1x, 2x, 4x).
+    void SaveScaledGraph1Click();
     /// Writes the full-graph picture as vectors, PDF or SVG by the extension.
     void ExportVectorGraph1Click();
     void CopyGraph1Click();
@@ -43,7 +45,8 @@ public:
     QPrinter Printer1{QPrinter::HighResolution};
 
 private:
-    void SaveGraph(bool full);
+    /// scale > 1: the graph drawn again at that many times the size.
+    void SaveGraph(bool full, int scale = 1);
     /// Covers the graphing image with the picture, stretched, on a cleared screen.
     void ShowPicture(const QImage& picture);
     void Message(QMessageBox::Icon icon, const QString& title, const QString& text);

@@ -4,7 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QMessageBox>
+
 #include "engine/Decorations.h"
+#include "engine/Modes.h"
+#include "engine/Tangent.h"
+#include "ui/StatusNotes.h"
 
 namespace vemlo {
 
@@ -36,14 +41,21 @@ TPlaneDlg::TPlaneDlg(QWidget* parent) : QDialog(parent) {
     Edit9 = Make<TEditBox>(this, "Edit9", 80, 232, 89, 22);
     Label14 = Make<QLabel>(this, "Label14", 200, 236, 50, 17);
     Edit10 = Make<TEditBox>(this, "Edit10", 256, 232, 89, 22);
-    OKBtn = Make<QPushButton>(this, "OKBtn", 104, 284, 75, 25);
-    CancelBtn = Make<QPushButton>(this, "CancelBtn", 204, 284, 75, 25);
+    TangentBox = Make<QGroupBox>(this, "TangentBox", 8, 276, 368, 60);
+    Label15 = Make<QLabel>(this, "Label15", 24, 304, 30, 17);
+    Edit11 = Make<TEditBox>(this, "Edit11", 56, 300, 89, 22);
+    Label16 = Make<QLabel>(this, "Label16", 160, 304, 30, 17);
+    Edit12 = Make<TEditBox>(this, "Edit12", 192, 300, 89, 22);
+    TangentBtn = Make<QPushButton>(this, "TangentBtn", 292, 299, 75, 25);
+    OKBtn = Make<QPushButton>(this, "OKBtn", 104, 344, 75, 25);
+    CancelBtn = Make<QPushButton>(this, "CancelBtn", 204, 344, 75, 25);
     GroupBox1->lower();
+    TangentBox->lower();
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    SetUpDialog(this, 384, 321);
+    SetUpDialog(this, 384, 381);
     for (QLabel* l : {Label1, Label2, Label6, Label7}) SetTextColor(l, colors::Navy);
     for (QLabel* l : {Label3, Label4, Label5, Label8, Label9, Label10, Label11, Label12, Label13, Label14})
         SetTextColor(l, colors::Blue);
@@ -62,6 +74,13 @@ TPlaneDlg::TPlaneDlg(QWidget* parent) : QDialog(parent) {
     SetCaption(Label12, "MaxX = ");
     SetCaption(Label13, "MinY = ");
     SetCaption(Label14, "MaxY = ");
+    TangentBox->setTitle("Tangent at a Point");
+    for (QLabel* l : {Label15, Label16}) SetTextColor(l, colors::Blue);
+    SetCaption(Label15, "x =");
+    SetCaption(Label16, "y =");
+    TangentBtn->setText("Tangent");
+    TangentBtn->setAutoDefault(false);
+    TangentBtn->setAccessibleName("Fill the point and the normal with the tangent plane at this point");
     OKBtn->setText("OK");
     OKBtn->setDefault(true);
     CancelBtn->setText("Cancel");
@@ -70,9 +89,38 @@ TPlaneDlg::TPlaneDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("  Tangent Plane Info");
 }
 
+void FillTangent(const GraphState& g, TPlaneDlg& dlg) {
+    double a = 0, b = 0;
+    std::string problem;
+    if (!ReadEntryNumber(g, dlg.Edit11->entry(), a) || !ReadEntryNumber(g, dlg.Edit12->entry(), b)) {
+        problem = "Enter the point of the domain as two numbers.";
+    } else {
+        const TangentPlane t = TangentAt(g, a, b);
+        problem = t.problem;
+        if (t.ok()) {
+            TEditBox* const boxes[6] = {dlg.Edit1, dlg.Edit2, dlg.Edit3, dlg.Edit4, dlg.Edit5, dlg.Edit6};
+            const double values[6] = {t.point[0], t.point[1], t.point[2], t.normal[0], t.normal[1], t.normal[2]};
+            for (int i = 0; i < 6; ++i) {
+                boxes[i]->setText(QString::number(values[i], 'g', 12));
+                boxes[i]->setCursorPosition(0);  // the leading digits in sight
+            }
+            return;
+        }
+    }
+    QMessageBox box(QMessageBox::Warning, "Tangent Plane", Qs(problem), QMessageBox::Ok, &dlg);
+    box.setObjectName("TangentMessage");
+    box.exec();
+}
+
 void EditPlane(GraphState& g, TPlaneDlg& dlg, Canvas& c, Host& h) {
     ResetPlane(g);
     if (g.PlaneEdit) {
+        const ModeRow& mode = ModeOf(g.Choice);
+        const auto tangent = QObject::connect(dlg.TangentBtn, &QPushButton::clicked, &dlg,
+                                              [&g, &dlg] { FillTangent(g, dlg); });
+        // The domain's own letters: x, y; r, t; u, v.
+        SetCaption(dlg.Label15, QString(mode.domainCaptions[0]).trimmed().section(' ', -2, -2) + " =");
+        SetCaption(dlg.Label16, QString(mode.domainCaptions[2]).trimmed().section(' ', -2, -2) + " =");
         TEditBox* const boxes[10] = {dlg.Edit1, dlg.Edit2, dlg.Edit3, dlg.Edit4, dlg.Edit5,
                                      dlg.Edit6, dlg.Edit7, dlg.Edit8, dlg.Edit9, dlg.Edit10};
         const double values[10] = {g.P1, g.P2, g.P3, g.N1, g.N2, g.N3, g.PMinX, g.PMaxX, g.PMinY, g.PMaxY};
@@ -83,6 +131,7 @@ void EditPlane(GraphState& g, TPlaneDlg& dlg, Canvas& c, Host& h) {
             for (std::size_t i = 0; i < 10; ++i) texts[i] = boxes[i]->entry();
             ApplyPlane(g, texts);
         }
+        QObject::disconnect(tangent);
     }
     if (g.PlaneDraw) DrawPlane(g, c, h);
 }

@@ -48,7 +48,20 @@ public:
     TEditBox* Edit10;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
+    /// The tangent plane at a point of the domain: its two coordinates and
+    /// the button that fills the point and the normal from the formula.
+    QGroupBox* TangentBox;
+    QLabel* Label15;
+    TEditBox* Edit11;
+    QLabel* Label16;
+    TEditBox* Edit12;
+    QPushButton* TangentBtn;
 };
+
+/// Fills the point and normal boxes with the tangent plane of g's surface at
+/// the point typed into Edit11, Edit12; a point that does not read or a
+/// surface without a tangent plane there gets a message box instead.
+void FillTangent(const GraphState& g, TPlaneDlg& dlg);
 
 /// The plane: the reset while no plane data was entered; when PlaneEdit is
 /// set, the dialog filled from the state and, unless cancelled, its entries

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStatusBar>
 #include <QPushButton>
 
 #include "ui/CommandGuard.h"
@@ -60,6 +61,11 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     setObjectName(QStringLiteral("VemloScrn1"));
     CreateComponents();
     CreateMenu();
+    // Says what the program changed of what was typed; the graphing
+    // rectangle is laid out from the window's size, so it keeps its place.
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setAccessibleName(QStringLiteral("Status"));
+    PreferencesDlg = new TPreferencesDlg(this);
     Decorations = new DecorationCommands(*this);
     Contours = new ContourCommands(*this);
     Files = new FileCommands(*this);

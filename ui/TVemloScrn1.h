@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/Bitmap.h"
+#include "ui/Preferences.h"
 #include "ui/QtHost.h"
 
 class QAction;
@@ -21,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSettings;
 
 namespace vemlo {
 
@@ -38,6 +40,7 @@ class MovieCommands;
 class TArrow;
 class TImage;
 class TPanel;
+class TPreferencesDlg;
 
 /// The window's own drawing surface: everything below the menu bar. Its
 /// paint handler is the window's FormPaint: it draws the frame around the
@@ -147,6 +150,32 @@ public:
     QAction* Play1;
     QAction* Edit7;
 
+    // Fit, preferences and the status bar (TVemloScrn1Teach.cpp).
+    /// View > Fit to Graph: the window box around what was drawn, then Draw.
+    QAction* Fit1 = nullptr;
+    /// File > Save Graph > Save Graph at Scale...
+    QAction* SaveScaledGraph1 = nullptr;
+    /// The graph as Draw draws it now, at scale times the graphing image's
+    /// size, pens and fonts as large.
+    QImage ScaledGraphPicture(int scale) const;
+    /// Edit > Preferences...
+    QAction* Preferences1 = nullptr;
+    /// The preferences in force; the program loads them at start.
+    Preferences Prefs;
+    /// The preferences dialog.
+    TPreferencesDlg* PreferencesDlg = nullptr;
+    /// Where the preferences are stored: the program's own settings when
+    /// empty, else this INI file (tests use one of their own).
+    QString SettingsFile;
+    void Fit1Click();
+    void Preferences1Click();
+    /// Takes the preferences in force: the graph's numbered axes follow them.
+    void ApplyPreferences(const Preferences& p);
+    /// The settings the preferences are stored in.
+    std::unique_ptr<QSettings> OpenSettings() const;
+    /// Shows what the program changed of what was typed, when anything.
+    void ReportRepairs(const QString& notes);
+
     /// The Contours menu's commands.
     ContourCommands* Contours = nullptr;
     /// The colour forms and the samples window.
@@ -205,6 +234,11 @@ public:
 
     // The Draw command and the redraws (TVemloScrn1Draw.cpp).
     void DrawBtn2Click();
+    /// One drawing of the Draw command, without the fit that may follow it.
+    void DrawOnce();
+    /// Sets the window box around the last listing and redraws, when that
+    /// changes the box; returns whether it did.
+    bool FitAndRedraw();
     /// Cancel Draw: toggles Drawing; the running builder notices it.
     void DrawBtnClick();
     void DrawAxes1Click();

@@ -21,6 +21,7 @@
 #include "ui/Globals.h"
 #include "ui/GraphFileCommands.h"
 #include "ui/Kit.h"
+#include "ui/StatusNotes.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 
@@ -67,6 +68,11 @@ void TVemloScrn1::WriteFormulaLabels(const FormulaLabels& labels) {
 
 void TVemloScrn1::DrawBtn2Click() {
     if (Busy()) return;
+    DrawOnce();
+    if (Prefs.fitOnDraw) FitAndRedraw();
+}
+
+void TVemloScrn1::DrawOnce() {
     CommandLock lock(*this);
     GraphState& G = TheGraph();
     G.FunctionCalled = true;
@@ -104,7 +110,12 @@ void TVemloScrn1::DrawAxes1Click() {
 void TVemloScrn1::ChangeAxes1Click() {
     if (!AxesDlg) return;
     GraphState& G = TheGraph();
-    ChangeAxes(G, *AxesDlg);
+    if (ChangeAxes(G, *AxesDlg)) {
+        const double box[6] = {G.WMinX, G.WMaxX, G.WMinY, G.WMaxY, G.WMinZ, G.WMaxZ};
+        std::vector<TypedEntry> typed;
+        for (int k = 1; k <= 6; ++k) typed.push_back({AxesDlg->label(k)->text(), AxesDlg->edit(k)->entry(), box[k - 1]});
+        ReportRepairs(RepairNotes(G, typed));
+    }
     if (G.AxesChanged) {
         UpdateView(G);
         ScreenSetup();

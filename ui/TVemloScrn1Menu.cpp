@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -70,6 +71,8 @@ void TVemloScrn1::CreateMenu() {
     ExportVectorGraph1 = AddItem(w, SaveGraph1, "Export Vector Graph...", "ExportVectorGraph1", nullptr);
     SaveMovieAs1 = AddItem(w, SaveGraph1, "Save Movie As...", "SaveMovieAs1", nullptr);
     ExportSurfaceMesh1 = AddItem(w, SaveGraph1, "Export Surface Mesh...", "ExportSurfaceMesh1", nullptr);
+    // The graph saved at 1, 2 or 4 times its size.
+    SaveScaledGraph1 = AddItem(w, SaveGraph1, "Save Graph at Scale...", "SaveScaledGraph1", nullptr);
     AddSeparator(File1, "N2");
     PrintGraph1 = AddItem(w, File1, "Print Graph", "PrintGraph1", nullptr);
     PrinterSetUp1 = AddItem(w, File1, "Printer SetUp", "PrinterSetUp1", nullptr);
@@ -90,6 +93,8 @@ void TVemloScrn1::CreateMenu() {
     GraphTitle1 = AddItem(w, Edit1, "Graph Title", "GraphTitle1", &TVemloScrn1::GraphTitle1Click);
     AddSeparator(Edit1, "N4");
     ClearScreen1 = AddItem(w, Edit1, "Clear Screen", "ClearScreen1", &TVemloScrn1::ClearScreen1Click);
+    // Preferences, remembered between runs.
+    Preferences1 = AddItem(w, Edit1, "Preferences...", "Preferences1", &TVemloScrn1::Preferences1Click);
 
     Function2 = AddMenu(bar, ".Function", "Function2");
     Function1 = AddItem(w, Function2, "Enter Function", "Function1", &TVemloScrn1::Function1Click);
@@ -108,6 +113,9 @@ void TVemloScrn1::CreateMenu() {
     // The check mark shows the graph's setting, which a sample or a file may change too.
     QObject::connect(View2, &QMenu::aboutToShow, w,
                      [w] { w->TrueProportions1->setChecked(TheGraph().TrueProportions); });
+    // The window box fitted to the graph.
+    Fit1 = AddItem(w, View2, "Fit to Graph", "Fit1", &TVemloScrn1::Fit1Click);
+    Fit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
 
     Plane1 = AddMenu(bar, "Plane", "Plane1");
     Draw2 = AddItem(w, Plane1, "Draw", "Draw2", nullptr);

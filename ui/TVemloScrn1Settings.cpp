@@ -8,6 +8,7 @@
 #include "ui/Globals.h"
 #include "ui/Kit.h"
 #include "ui/Param1.h"
+#include "ui/StatusNotes.h"
 #include "ui/TVemloScrn1.h"
 
 namespace vemlo {
@@ -29,7 +30,15 @@ void TVemloScrn1::Parameters1Click() {
 }
 
 void TVemloScrn1::Domain1Click() {
-    if (DomainDlg) ChangeDomain(TheGraph(), *DomainDlg);
+    if (!DomainDlg) return;
+    GraphState& G = TheGraph();
+    if (!ChangeDomain(G, *DomainDlg)) return;
+    const DomainRefs d = DomainOf(G);
+    QLabel* const labels[4] = {DomainDlg->Label1, DomainDlg->Label2, DomainDlg->Label4, DomainDlg->Label5};
+    TEditBox* const boxes[4] = {DomainDlg->Edit1, DomainDlg->Edit2, DomainDlg->Edit3, DomainDlg->Edit4};
+    std::vector<TypedEntry> typed;
+    for (int i = 0; i < (d.hasSecond ? 4 : 2); ++i) typed.push_back({labels[i]->text(), boxes[i]->entry(), *d.ends[i]});
+    ReportRepairs(RepairNotes(G, typed));
 }
 
 void TVemloScrn1::Curves1Click() {
@@ -37,12 +46,15 @@ void TVemloScrn1::Curves1Click() {
     GraphState& G = TheGraph();
     if (ModeOf(G.Choice).grid)
         ChangeGrid(G, *ChangeDlg);
-    else
-        ChangeCurves(G, *ChangeDlg);
+    else if (ChangeCurves(G, *ChangeDlg))
+        ReportRepairs(RepairNotes(G, {{"X-Curves", ChangeDlg->Edit1->entry(), G.DeltaX},
+                                      {"Y-Curves", ChangeDlg->Edit2->entry(), G.DeltaY}}));
 }
 
 void TVemloScrn1::Step1Click() {
-    if (ChangeDlg) ChangeStep(TheGraph(), *ChangeDlg);
+    if (!ChangeDlg) return;
+    GraphState& G = TheGraph();
+    if (ChangeStep(G, *ChangeDlg)) ReportRepairs(RepairNotes(G, {{"Step", ChangeDlg->Edit1->entry(), G.Step}}));
 }
 
 void TVemloScrn1::GraphTitle1Click() {

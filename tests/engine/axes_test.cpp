@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/Axes.h"
 #include "engine/Modes.h"
@@ -245,6 +248,68 @@ TEST_F(AxesTest, HugeAndNonFiniteBoxesFinishWithBoundedTicks) {
         Tick(h, c);
         EXPECT_LE(c.lines().size(), 6u * 100002u);
     }
+}
+
+// Numbered axes: the values at the ticks, none touching another or a letter,
+// and nothing of the kind while the option is off.
+TEST_F(AxesTest, NumberedAxesWriteTickValuesWithoutOverlaps) {
+    struct Row {
+        double box;  // window box -box..box on every axis
+        double theta, phi;
+    } rows[] = {{3, 0.5, 0.7}, {10, 0.5, 0.7}, {1.2, 0.5, 0.7}, {400, 2.0, 1.2}, {3, 0.0, 0.7}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.box);
+        g.WMinX = g.WMinY = g.WMinZ = -r.box;
+        g.WMaxX = g.WMaxY = g.WMaxZ = r.box;
+        g.Theta = r.theta, g.Phi = r.phi;
+        Build();
+        canvas.clear();
+        g.NumberedAxes = false;
+        Axes(g, canvas);
+        const auto plain = canvas.texts();
+        canvas.clear();
+        g.NumberedAxes = true;
+        Axes(g, canvas);
+        const auto texts = canvas.texts();
+        ASSERT_GT(texts.size(), plain.size());
+        // The letters come first, as without numbers.
+        for (size_t k = 0; k < plain.size(); ++k) EXPECT_EQ(texts[k].text, plain[k].text);
+        std::vector<std::pair<PointType, int>> boxes;
+        for (size_t k = plain.size(); k < texts.size(); ++k) {
+            const long v = std::stol(texts[k].text);
+            EXPECT_NE(v, 0);
+            EXPECT_LE(std::abs(v), r.box);
+            boxes.push_back({texts[k].pts[0], static_cast<int>(texts[k].text.size()) * 10});
+        }
+        for (size_t a = 0; a < boxes.size(); ++a)
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const bool apart = boxes[a].first.x + boxes[a].second <= boxes[b].first.x ||
+                                   boxes[b].first.x + boxes[b].second <= boxes[a].first.x ||
+                                   std::abs(boxes[a].first.y - boxes[b].first.y) >= 10;
+                EXPECT_TRUE(apart) << texts[plain.size() + a].text << " and " << texts[plain.size() + b].text;
+            }
+    }
+}
+
+// The x axis at the default view is numbered at every whole number that has
+// room (3 gives way to the letter X); z at every fifth.
+TEST_F(AxesTest, NumbersStandBelowTheirTicks) {
+    g.NumberedAxes = true;
+    Build();
+    Axes(g, canvas);
+    bool sawTwo = false;
+    for (const auto& t : canvas.texts()) {
+        if (t.text != "2") continue;
+        const PointType p = Shape(g, 2, 0, 0);
+        if (std::abs(t.pts[0].x + 5 - p.x) <= 1 && t.pts[0].y > p.y) sawTwo = true;
+    }
+    EXPECT_TRUE(sawTwo);
+    // z runs -10..10: every fifth is labelled, 0 left to the origin.
+    std::vector<std::string> z;
+    for (const auto& t : canvas.texts())
+        if (t.pts[0].x + 10 * static_cast<int>(t.text.size()) < Shape(g, 0, 0, 1).x) z.push_back(t.text);
+    EXPECT_NE(std::find(z.begin(), z.end(), "5"), z.end());
+    EXPECT_NE(std::find(z.begin(), z.end(), "-5"), z.end());
 }
 
 }  // namespace

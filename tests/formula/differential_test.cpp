@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formula/Compiled.h"
+#include "formula/Diagnose.h"
 #include "formula/Parser.h"
 #include "formula/ParserCore.h"
 
@@ -182,6 +183,26 @@ TEST(Differential, CompiledAgreesWithParse) {
     }
     // The generator must reach well-formed formulas often enough to matter.
     EXPECT_GT(compiled, 2000);
+}
+
+// The diagnosis finds a fault exactly when Parse reports a syntax error, and
+// points inside the text (or at its end).
+TEST(Differential, DiagnosisAgreesWithParse) {
+    FormulaMaker maker(20261213);
+    int faults = 0, failures = 0;
+    for (int i = 0; i < 6000 && failures < 10; ++i) {
+        const std::string text = maker.Make();
+        FormulaState s;
+        Parse(s, text);
+        const FormulaProblem p = DiagnoseFormula(text);
+        faults += p.found();
+        if (p.found() != s.TokenError || p.position > text.size() || (p.found() && p.hint.empty())) {
+            ++failures;
+            ADD_FAILURE() << "'" << text << "' TokenError=" << s.TokenError << " found=" << p.found()
+                          << " at " << p.position;
+        }
+    }
+    EXPECT_GT(faults, 300);
 }
 
 TEST(Differential, RepeatedSubexpressionsAndConstants) {

@@ -45,7 +45,7 @@ GraphState Unusual(char m) {
     g.X1 = -1, g.Z2 = 9.75;
     g.IUB = 40, g.JUB = 60, g.NC = 14;
     g.NumOfFrames = 32, g.FrameSpeed = 150;
-    g.ColorByHeight = g.ColorBar = g.TrueProportions = true;
+    g.ColorByHeight = g.ColorBar = g.TrueProportions = g.NumberedAxes = true;
     g.ColorMap = ColorMapKind::Cividis;
     g.ColorRange = ColorRangeKind::Box;
     return g;
@@ -79,7 +79,7 @@ TEST(GraphFile, EverySettingComesBackExactlyInEveryMode) {
         EXPECT_EQ(back.IUB, 40);
         EXPECT_EQ(back.JUB, 60);
         EXPECT_FALSE(back.Shading);
-        EXPECT_TRUE(back.ColorByHeight && back.ColorBar && back.TrueProportions);
+        EXPECT_TRUE(back.ColorByHeight && back.ColorBar && back.TrueProportions && back.NumberedAxes);
         EXPECT_EQ(back.ColorMap, ColorMapKind::Cividis);
         EXPECT_EQ(back.ColorRange, ColorRangeKind::Box);
     }

@@ -9,6 +9,7 @@ add_executable(dialog_tests
   ${CMAKE_CURRENT_LIST_DIR}/dialogs_eqn_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialogs_movie_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialogs_param_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialogs_teach_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialogs_view_test.cpp
 )
 target_link_libraries(dialog_tests PRIVATE vemlo_dialogs GTest::gtest)

@@ -215,3 +215,26 @@ run(0 "" ${small} --mode 5 -f "x^2+y^2+z^2-4" --grid 8 --out sphere.png)
 if(NOT EXISTS ${DIR}/sphere.png)
   message(SEND_ERROR "--mode 5 wrote no sphere.png")
 endif()
+# A formula that does not read is quoted with a caret at the fault and a hint.
+run(3 "  -f 0,5*x\n      ^ at character 2: Write a decimal point" ${small} -f "0,5*x" --out a.png)
+run(3 "^ at character 2: Write * between a number" ${small} --mode 3 -x t -y 2t -z t --out a.png)
+run(3 "  -z Sin(v\n          ^ at character 6: A ( is not closed" ${small} --mode 4 -x u -y v -z "Sin(v"
+    --out a.png)
+
+# Fit, numbered axes and the tangent plane; a point without a tangent plane is a formula failure.
+run(0 "" ${small} -f "Sin(x)*Cos(y)" --fit --numbered-axes --tangent-at 1,0.5 --out fit.png)
+run(3 "--tangent-at: The formula has no value at this point." ${small} -f "Ln(x)" --tangent-at -1,0
+    --out a.png)
+run(2 "bad --tangent-at" ${small} --mode 3 --tangent-at 1,1 --out a.png)
+run(2 "bad --tangent-at" ${small} --tangent-at 1,x+ --out a.png)
+
+# --scale draws n times the size: a BMP's width is the 4 bytes at offset 18.
+run(0 "" ${small} --scale 2 --out scaled.bmp)
+file(READ ${DIR}/scaled.bmp width OFFSET 18 LIMIT 8 HEX)
+if(NOT width STREQUAL "7800000064000000")
+  message(SEND_ERROR "scaled.bmp is ${width}, expected 120 x 100")
+endif()
+run(2 "bad --scale" ${small} --scale 9 --out a.png)
+run(2 "bad --scale" ${small} --scale x --out a.png)
+run(2 "bad --scale" --size 5000x100 --scale 2 --out a.png)
+expect_files(old.png taken.png taken.svg fit.png scaled.bmp)

@@ -23,9 +23,12 @@
 #include "engine/Description.h"
 #include "engine/Listing.h"
 #include "engine/Implicit.h"
+#include "engine/Fit.h"
 #include "engine/Modes.h"
 #include "engine/Movie.h"
 #include "engine/Settings.h"
+#include "engine/Tangent.h"
+#include "formula/Diagnose.h"
 #include "formula/Parser.h"
 #include "output/GraphFile.h"
 #include "output/GraphPicture.h"
@@ -34,6 +37,7 @@
 #include "output/QImageCanvas.h"
 #include "output/RecordingCanvas.h"
 #include "output/SafeWrite.h"
+#include "output/ScaledCanvas.h"
 #include "output/VectorGraph.h"
 #include "tools/render/Exports.h"
 #include "tools/render/PictureFormat.h"
@@ -129,6 +133,8 @@ Examples:
       --window -3,3,-3,3,-3,3 --out torus.bmp
   vemlo_render --mode 4 -x "2*Cos(u)*Cos(v)" -y "2*Cos(u)*Sin(v)" -z "2*Sin(u)" \
       --domain -p/2,p/2,0,2*p --window -6,6,-3,3,-2,2 --true-proportions --out sphere.png
+  vemlo_render -f "Sin(x)*Cos(y)" --fit --numbered-axes --tangent-at 1,0.5 --out tangent.png
+  vemlo_render -f "Sin(x)*Cos(y)" --fit --scale 4 --out poster.png
 
 Exit status:
   0  the picture (movie, mesh) was written
@@ -168,6 +174,20 @@ QString Quoted(const std::string& formula) {
     const QString text = QString::fromStdString(formula);
     if (text.size() <= kShown) return "\"" + text + "\"";
     return QStringLiteral("\"%1...\" (%2 characters)").arg(text.left(kShown - 10)).arg(text.size());
+}
+
+/// Each formula that does not read, under it a caret where it fails and the hint.
+QString Explained(const std::vector<NamedFormula>& formulas) {
+    QString out;
+    for (const NamedFormula& f : formulas) {
+        const vemlo::FormulaProblem p = vemlo::DiagnoseFormula(f.second);
+        if (!p.found()) continue;
+        const QString lead = "  " + f.first + " ";
+        out += "\n" + lead + QString::fromStdString(f.second) + "\n" +
+               QString(lead.size() + static_cast<int>(p.position), ' ') + "^ " +
+               QString::fromStdString(vemlo::ProblemText(p));
+    }
+    return out;
 }
 
 QString Listed(const std::vector<NamedFormula>& formulas) {
@@ -254,6 +274,11 @@ int main(int argc, char** argv) {
         "drawn|box");
     const QCommandLineOption colorBar("colorbar", "A colour bar with the heights at the right edge.");
     const QCommandLineOption trueProportions("true-proportions", "One unit as long along x, y and z.");
+    const QCommandLineOption fit("fit", "Fit the window box to what is drawn, then draw again.");
+    const QCommandLineOption numbered("numbered-axes", "Write the values at the ticks of the axes.");
+    const QCommandLineOption tangent("tangent-at", "Tangent plane at x,y of the domain (mode 1).", "list");
+    const QCommandLineOption scale("scale", "Draw the picture n times the --size, lines and text too (1 to 8).",
+                                   "n", "1");
     const QCommandLineOption out(
         "out", "Picture file to write (.bmp, .jpg, .jpeg, .png, .pdf or .svg), or a graph file (.vemlo).", "file");
     const QCommandLineOption describe("describe", "Print the graph in words, as a screen reader hears it; "
@@ -265,8 +290,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption solid("solid", "Mesh made a solid: thickened along its normals by T.", "T");
     const QCommandLineOption base("base", "Mesh made a solid on a flat base T below it (mode 1).", "T");
     cl.addOptions({mode, f, x, y, z, domain, window, curves, step, gridSize, eye, size, flat, reference, plane,
-                   line, box, contours, colorMap, colorRange, colorBar, trueProportions, out, describe, frames,
-                   fps, mm, solid, base});
+                   line, box, contours, colorMap, colorRange, colorBar, trueProportions, fit, numbered, tangent,
+                   scale, out, describe, frames, fps, mm, solid, base});
     if (!cl.parse(QCoreApplication::arguments())) return BadCommandLine(cl.errorText());
     if (cl.isSet(help)) {
         std::printf("%s%s", qPrintable(cl.helpText()), kMoreHelp);
@@ -388,9 +413,14 @@ int main(int argc, char** argv) {
         g.LineDraw = true;
     }
 
+    if (cl.isSet(numbered)) g.NumberedAxes = true;
     const QStringList wh = cl.value(size).split('x');
     const int w = wh.size() == 2 ? wh[0].toInt() : 0, h = wh.size() == 2 ? wh[1].toInt() : 0;
     if (w < 50 || h < 50 || w > 8000 || h > 8000) return BadCommandLine("bad --size (50x50 to 8000x8000)");
+    bool scaleRead = false;
+    const int n = cl.value(scale).toInt(&scaleRead);
+    if (!scaleRead || n < 1 || n > 8 || w * n > 8000 || h * n > 8000)
+        return BadCommandLine("bad --scale (1 to 8, the picture at most 8000x8000)");
     if (!cl.isSet(out) && !cl.isSet(describe)) return BadCommandLine("--out is needed");
     const QString outName = cl.value(out);
     const bool graphFile = outName.endsWith(QStringLiteral(".vemlo"), Qt::CaseInsensitive);
@@ -430,7 +460,19 @@ int main(int argc, char** argv) {
 
     const std::vector<NamedFormula> formulas = FormulasOf(g);
     const std::vector<NamedFormula> unreadable = WithSyntaxErrors(g, formulas);
-    if (!unreadable.empty()) return Fail(kFormulaFailed, "formula error in " + Listed(unreadable));
+    if (!unreadable.empty())
+        return Fail(kFormulaFailed, "formula error in " + Listed(unreadable) + Explained(unreadable));
+
+    if (cl.isSet(tangent)) {
+        std::vector<double> at(2, 0.0);
+        if (g.Choice != '1' || !ReadList(g, cl.value(tangent), {&at[0], &at[1]}))
+            return BadCommandLine("bad --tangent-at (x,y of the domain, mode 1)");
+        const vemlo::TangentPlane t = vemlo::TangentAt(g, at[0], at[1]);
+        if (!t.ok()) return Fail(kFormulaFailed, "--tangent-at: " + QString::fromStdString(t.problem));
+        vemlo::ResetPlane(g);
+        vemlo::SetTangentPlane(g, t);
+        g.PlaneDraw = true;
+    }
     if (movie) return vemlo::WriteMovieOut(g, frameCount, rate, w, h, outName);
     if (mesh) return vemlo::WriteMeshOut(g, shape, outName);
 
@@ -461,16 +503,22 @@ int main(int argc, char** argv) {
     vemlo::DisplayList steps;
     vemlo::DisplayList* record = vector != vemlo::VectorFormat::Unknown ? &steps : nullptr;
     vemlo::ValueListing listing;
+    if (cl.isSet(fit)) {
+        // Drawn once for the listing, then in the box around it.
+        vemlo::DrawGraphPicture(g, w, h, path, switches.drawBox, nullptr, &listing, 2);
+        if (const auto fitted = vemlo::FitWindowBox(listing)) vemlo::SetWindowBox(g, *fitted);
+    }
     // Drawn with the pen the program's window has when Draw runs.
-    QImage image = vemlo::DrawGraphPicture(g, w, h, path, switches.drawBox, record, &listing, 2);
+    QImage image = vemlo::DrawGraphPicture(g, w * n, h * n, path, switches.drawBox, record, &listing, 2, n);
     if (switches.contoursDrawn) {
         // As Contours > Draw does after a drawing: over the graph and its axes,
         // with the pen the axes leave on the graphing image.
         const bool failed = g.FuncError;
         vemlo::RecordingCanvas canvas(image, steps);
-        canvas.setPenWidth(2);
+        vemlo::ScaledCanvas scaled(canvas, n);
+        scaled.setPenWidth(2);
         vemlo::NullHost host;
-        vemlo::DrawContours(g, canvas, host, g.IUB, g.JUB, g.NC, switches.contours3D, path);
+        vemlo::DrawContours(g, scaled, host, g.IUB, g.JUB, g.NC, switches.contours3D, path);
         canvas.flush();
         g.FuncError = g.FuncError || failed;
     }

@@ -1,0 +1,212 @@
+// The dialogs' teaching aids: where a formula fails, the tangent plane at a
+// point, numbered axes, and the preferences kept in settings.
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+#include <memory>
+
+#include "dialog_driver.h"
+#include "engine/Modes.h"
+#include "engine/Tangent.h"
+#include "output/QImageCanvas.h"
+#include "ui/Axes1.h"
+#include "ui/Eqn1Dlg.h"
+#include "ui/PlaneDlg.h"
+#include "ui/Preferences.h"
+#include "ui/StatusNotes.h"
+
+namespace vemlo::testing {
+namespace {
+
+// Answers each message box that comes up while it lives, keeping the texts.
+class Messages {
+public:
+    Messages() : texts_(std::make_shared<QStringList>()) {
+        timer_.setInterval(2);
+        auto texts = texts_;
+        QObject::connect(&timer_, &QTimer::timeout, [texts] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            *texts << box->objectName() + ": " + box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer_.start();
+    }
+    QStringList texts() const { return *texts_; }
+
+private:
+    QTimer timer_;
+    std::shared_ptr<QStringList> texts_;
+};
+
+GraphState Waves() {
+    GraphState g;
+    g.Choice = '1';
+    ApplyModeDefaults(g, 1440, 900);
+    g.SFunc = "Sin(x)*Cos(y)";
+    return g;
+}
+
+// After a failed drawing the dialog keeps today's prompt and, below the
+// boxes, shows the formula with a caret at the fault, the place and a hint;
+// Show place puts the box's caret there.
+TEST(TeachDialogs, FormulaErrorShowsWhereAndWhy) {
+    GraphState g = Waves();
+    g.SFunc = "0,5*x";
+    TEqnDlg dlg;
+    int cursor = -1;
+    WhenShown(dlg, {{}, false, [&](QDialog& d) {
+                        EXPECT_EQ(LabelOf(d, "Label1")->text(), "ERROR...Check your Functions");
+                        EXPECT_TRUE(LabelOf(d, "ErrorHint")->isVisible());
+                        EXPECT_EQ(LabelOf(d, "ErrorPlace")->text(), "Z = 0,5*x\n     ^");
+                        EXPECT_EQ(LabelOf(d, "ErrorHint")->text(),
+                                  "at character 2: Write a decimal point, not a comma: 0.5, not 0,5.");
+                        EXPECT_EQ(d.height(), 180 + 76);
+                        ExpectFocusedAndSelected(d, "Edit1");
+                        qobject_cast<QPushButton*>(WidgetOf(d, "ShowPlaceBtn"))->click();
+                        cursor = BoxOf(d, "Edit1")->cursorPosition();
+                        EXPECT_EQ(d.focusWidget(), BoxOf(d, "Edit1"));
+                    }});
+    EXPECT_FALSE(FixTheFunction(g, dlg).has_value());
+    EXPECT_EQ(cursor, 1);
+
+    // Three formulas: the first that fails is shown, under its own caption.
+    g.Choice = '4';
+    g.XFunc = "u", g.YFunc = "2v", g.ZFunc = "v";
+    WhenShown(dlg, {{}, false, [](QDialog& d) {
+                        EXPECT_EQ(LabelOf(d, "ErrorPlace")->text(), "Y = 2v\n     ^");
+                        EXPECT_EQ(d.height(), 209 + 76);
+                    }});
+    FixTheFunction(g, dlg);
+
+    // A formula that reads but has no value somewhere, and the plain dialog,
+    // show no hint and keep their height.
+    g.ZFunc = "1/0", g.YFunc = "v";
+    WhenShown(dlg, {{}, false, [](QDialog& d) {
+                        EXPECT_FALSE(LabelOf(d, "ErrorHint")->isVisible());
+                        EXPECT_FALSE(WidgetOf(d, "ShowPlaceBtn")->isVisible());
+                        EXPECT_EQ(d.height(), 209);
+                    }});
+    FixTheFunction(g, dlg);
+    g.Choice = '1';
+    g.SFunc = "0,5*x";
+    WhenShown(dlg, {{}, false, [](QDialog& d) {
+                        EXPECT_FALSE(LabelOf(d, "ErrorHint")->isVisible());
+                        EXPECT_EQ(d.height(), 180);
+                        EXPECT_EQ(WidgetOf(d, "OKBtn")->y(), 120);
+                    }});
+    ChangeFunc(g, dlg);
+}
+
+// Tangent fills the point and the normal from the formula; OK takes them.
+TEST(TeachDialogs, TangentFillsPointAndNormal) {
+    GraphState g = Waves();
+    g.PlaneEdit = true;
+    TPlaneDlg dlg;
+    QImage image(100, 100, QImage::Format_RGB32);
+    QImageCanvas canvas(image);
+    NullHost host;
+    WhenShown(dlg, {{}, true, [](QDialog& d) {
+                        EXPECT_EQ(LabelOf(d, "Label15")->text(), "x =");
+                        EXPECT_EQ(LabelOf(d, "Label16")->text(), "y =");
+                        BoxOf(d, "Edit11")->setText("1");
+                        BoxOf(d, "Edit12")->setText("1/2");
+                        qobject_cast<QPushButton*>(WidgetOf(d, "TangentBtn"))->click();
+                        EXPECT_NEAR(BoxOf(d, "Edit4")->text().toDouble(), -std::cos(1.0) * std::cos(0.5), 1e-9);
+                        EXPECT_NEAR(BoxOf(d, "Edit3")->text().toDouble(), std::sin(1.0) * std::cos(0.5), 1e-9);
+                    }});
+    EditPlane(g, dlg, canvas, host);
+    EXPECT_TRUE(g.PlaneFlag);
+    EXPECT_DOUBLE_EQ(g.P1, 1);
+    EXPECT_DOUBLE_EQ(g.P2, 0.5);
+    EXPECT_NEAR(g.N1, -std::cos(1.0) * std::cos(0.5), 1e-6);
+    EXPECT_NEAR(g.N2, std::sin(1.0) * std::sin(0.5), 1e-6);
+    EXPECT_NEAR(g.N3, 1, 1e-12);
+}
+
+// No tangent plane, or no point: a message box, and the boxes as they were.
+TEST(TeachDialogs, NoTangentPlaneGetsAMessage) {
+    GraphState g = Waves();
+    g.SFunc = "Ln(x)";
+    g.PlaneEdit = true;
+    TPlaneDlg dlg;
+    QImage image(100, 100, QImage::Format_RGB32);
+    QImageCanvas canvas(image);
+    NullHost host;
+    Messages messages;
+    QString normal;
+    WhenShown(dlg, {{}, false, [&](QDialog& d) {
+                        BoxOf(d, "Edit11")->setText("-1");
+                        BoxOf(d, "Edit12")->setText("0");
+                        qobject_cast<QPushButton*>(WidgetOf(d, "TangentBtn"))->click();
+                        BoxOf(d, "Edit11")->setText("x+");
+                        qobject_cast<QPushButton*>(WidgetOf(d, "TangentBtn"))->click();
+                        normal = BoxOf(d, "Edit4")->text();
+                    }});
+    EditPlane(g, dlg, canvas, host);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{"TangentMessage: The formula has no value at this point.",
+                           "TangentMessage: Enter the point of the domain as two numbers."}));
+    EXPECT_EQ(normal.trimmed(), "0.00");
+    EXPECT_FALSE(g.PlaneFlag);
+}
+
+TEST(TeachDialogs, AxesDialogSwitchesNumberedAxes) {
+    GraphState g = Waves();
+    TAxesDlg dlg;
+    WhenShown(dlg, {{}, true, [](QDialog& d) {
+                        auto* box = d.findChild<QCheckBox*>("NumberedAxes");
+                        ASSERT_NE(box, nullptr);
+                        EXPECT_FALSE(box->isChecked());
+                        box->setChecked(true);
+                    }});
+    ChangeAxes(g, dlg);
+    EXPECT_TRUE(g.NumberedAxes);
+    EXPECT_TRUE(g.AxesChanged);
+    // Confirmed without a change: nothing to redraw.
+    WhenShown(dlg, {{}, true, nullptr});
+    ChangeAxes(g, dlg);
+    EXPECT_TRUE(g.NumberedAxes);
+    EXPECT_FALSE(g.AxesChanged);
+}
+
+// One check box per preference, each stored under its key and read back.
+TEST(TeachDialogs, PreferencesAreEditedAndRemembered) {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("vemlo.ini"), QSettings::IniFormat);
+    Preferences p = LoadPreferences(settings);
+    EXPECT_FALSE(p.fitOnDraw);
+    EXPECT_FALSE(p.numberedAxes);
+    TPreferencesDlg dlg;
+    ASSERT_EQ(dlg.Boxes.size(), PreferenceRows().size());
+    WhenShown(dlg, {{}, true, [](QDialog& d) {
+                        d.findChild<QCheckBox*>("NumberedAxes")->setChecked(true);
+                    }});
+    ASSERT_TRUE(EditPreferences(p, dlg));
+    EXPECT_TRUE(p.numberedAxes);
+    EXPECT_FALSE(p.fitOnDraw);
+    SavePreferences(settings, p);
+    QSettings again(dir.filePath("vemlo.ini"), QSettings::IniFormat);
+    EXPECT_TRUE(again.value("preferences/numberedAxes").toBool());
+    const Preferences read = LoadPreferences(again);
+    EXPECT_TRUE(read.numberedAxes);
+    EXPECT_FALSE(read.fitOnDraw);
+    // Cancel keeps what was there.
+    WhenShown(dlg, {{}, false, [](QDialog& d) { d.findChild<QCheckBox*>("FitOnDraw")->setChecked(true); }});
+    EXPECT_FALSE(EditPreferences(p, dlg));
+    EXPECT_FALSE(p.fitOnDraw);
+}
+
+TEST(TeachDialogs, RepairNotesSayWhatWasChanged) {
+    const FormulaState s;
+    EXPECT_EQ(RepairNotes(s, {{"X-Curves", "100", 80}, {"Y-Curves", "", 80}, {"Step", "2*3", 6}}),
+              "Changed: X-Curves 100 to 80");
+    EXPECT_EQ(RepairNotes(s, {{" End x at ", "-5", -2}, {"Min z=", "x+", 3}}), "Changed: End x at -5 to -2");
+    EXPECT_EQ(RepairNotes(s, {{"Step", "0.5", 0.5}}), "");
+}
+
+}  // namespace
+}  // namespace vemlo::testing

@@ -1,0 +1,68 @@
+#include "ui/Preferences.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSettings>
+
+#include "ui/Kit.h"
+
+namespace vemlo {
+
+namespace {
+
+constexpr int kRowHeight = 26;
+constexpr int kTop = 16;
+
+}  // namespace
+
+const std::vector<PreferenceRow>& PreferenceRows() {
+    static const std::vector<PreferenceRow> rows = {
+        {"FitOnDraw", "Fit the axes to the graph at every Draw", "preferences/fitOnDraw", &Preferences::fitOnDraw},
+        {"NumberedAxes", "Numbered axes", "preferences/numberedAxes", &Preferences::numberedAxes},
+    };
+    return rows;
+}
+
+Preferences LoadPreferences(QSettings& settings) {
+    Preferences p;
+    for (const PreferenceRow& r : PreferenceRows())
+        p.*r.value = settings.value(QString::fromLatin1(r.key), p.*r.value).toBool();
+    return p;
+}
+
+void SavePreferences(QSettings& settings, const Preferences& p) {
+    for (const PreferenceRow& r : PreferenceRows()) settings.setValue(QString::fromLatin1(r.key), p.*r.value);
+    settings.sync();
+}
+
+TPreferencesDlg::TPreferencesDlg(QWidget* parent) : QDialog(parent) {
+    const auto& rows = PreferenceRows();
+    int top = kTop;
+    for (const PreferenceRow& r : rows) {
+        QCheckBox* box = Make<QCheckBox>(this, r.name, 20, top, 320, 22);
+        box->setText(QString::fromLatin1(r.caption));
+        box->setAccessibleName(QString::fromLatin1(r.caption));
+        Boxes.push_back(box);
+        top += kRowHeight;
+    }
+    OKBtn = Make<QPushButton>(this, "OKBtn", 70, top + 12, 86, 22);
+    CancelBtn = Make<QPushButton>(this, "CancelBtn", 200, top + 12, 86, 22);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    SetUpDialog(this, 360, top + 50);
+    OKBtn->setText("OK");
+    OKBtn->setDefault(true);
+    CancelBtn->setText("Cancel");
+    setObjectName("PreferencesDlg");
+    setWindowTitle("Preferences");
+}
+
+bool EditPreferences(Preferences& p, TPreferencesDlg& dlg) {
+    const auto& rows = PreferenceRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) dlg.Boxes[i]->setChecked(p.*rows[i].value);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i) p.*rows[i].value = dlg.Boxes[i]->isChecked();
+    return true;
+}
+
+}  // namespace vemlo

@@ -1,0 +1,51 @@
+#pragma once
+/// The program's preferences, kept between runs in QSettings, and the dialog
+/// that edits them: one check box per row of a table, so a new preference is
+/// one more member and one more row.
+
+#include <QDialog>
+#include <vector>
+
+class QCheckBox;
+class QPushButton;
+class QSettings;
+
+namespace vemlo {
+
+struct Preferences {
+    /// Every Draw sets the window box to the graph first (View > Fit to Graph).
+    bool fitOnDraw = false;
+    /// New graphs get numbered axes.
+    bool numberedAxes = false;
+};
+
+/// One preference: its check box's name and caption, its settings key.
+struct PreferenceRow {
+    const char* name;
+    const char* caption;
+    const char* key;
+    bool Preferences::*value;
+};
+
+/// Every preference, in the order of the dialog.
+const std::vector<PreferenceRow>& PreferenceRows();
+
+/// The preferences as stored; a key not stored gives the default.
+Preferences LoadPreferences(QSettings& settings);
+void SavePreferences(QSettings& settings, const Preferences& p);
+
+class TPreferencesDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPreferencesDlg(QWidget* parent = nullptr);
+
+    /// The check box of each row, in the rows' order.
+    std::vector<QCheckBox*> Boxes;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+};
+
+/// Shows the dialog with p; on OK stores the boxes into p and returns true.
+bool EditPreferences(Preferences& p, TPreferencesDlg& dlg);
+
+}  // namespace vemlo

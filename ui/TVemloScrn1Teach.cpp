@@ -1,0 +1,73 @@
+// Fit to Graph, the preferences and the status bar of the main window.
+
+#include <QSettings>
+#include <QStatusBar>
+
+#include "engine/DrawGraph.h"
+#include "engine/Fit.h"
+#include "output/GraphPicture.h"
+#include "ui/Globals.h"
+#include "ui/TImage.h"
+#include "ui/TVemloScrn1.h"
+
+namespace vemlo {
+
+QImage TVemloScrn1::ScaledGraphPicture(int scale) const {
+    GraphState copy = TheGraph();
+    return DrawGraphPicture(copy, Image1->width() * scale, Image1->height() * scale, EvalPath::Compiled,
+                            DrawBox1->isChecked(), nullptr, nullptr, 2, scale);
+}
+
+bool TVemloScrn1::FitAndRedraw() {
+    GraphState& G = TheGraph();
+    if (G.FuncError || !IsGraphMode(G.Choice)) return false;
+    const auto box = FitWindowBox(*Listing);
+    if (!box) return false;
+    const WindowBox old = WindowBoxOf(G);
+    if (box->minX == old.minX && box->maxX == old.maxX && box->minY == old.minY && box->maxY == old.maxY &&
+        box->minZ == old.minZ && box->maxZ == old.maxZ)
+        return false;
+    SetWindowBox(G, *box);
+    UpdateView(G);
+    ScreenSetup();
+    DrawOnce();
+    return true;
+}
+
+void TVemloScrn1::Fit1Click() {
+    if (Busy()) return;
+    GraphState& G = TheGraph();
+    if (!IsGraphMode(G.Choice)) return;
+    // The box is fitted to a drawing of the formula as it is now.
+    DrawOnce();
+    FitAndRedraw();
+}
+
+std::unique_ptr<QSettings> TVemloScrn1::OpenSettings() const {
+    if (SettingsFile.isEmpty()) return std::make_unique<QSettings>(QStringLiteral("Vemlo"), QStringLiteral("Vemlo"));
+    return std::make_unique<QSettings>(SettingsFile, QSettings::IniFormat);
+}
+
+void TVemloScrn1::ApplyPreferences(const Preferences& p) {
+    Prefs = p;
+    TheGraph().NumberedAxes = p.numberedAxes;
+}
+
+void TVemloScrn1::Preferences1Click() {
+    if (Busy()) return;
+    Preferences p = Prefs;
+    if (!EditPreferences(p, *PreferencesDlg)) return;
+    const bool numbersChanged = p.numberedAxes != Prefs.numberedAxes;
+    ApplyPreferences(p);
+    const auto settings = OpenSettings();
+    SavePreferences(*settings, p);
+    if (settings->status() != QSettings::NoError)
+        ReportRepairs(QStringLiteral("The preferences could not be saved; they hold until the program ends."));
+    if (numbersChanged) DrawAxes1Click();
+}
+
+void TVemloScrn1::ReportRepairs(const QString& notes) {
+    if (!notes.isEmpty()) statusBar()->showMessage(notes);
+}
+
+}  // namespace vemlo
