@@ -36,6 +36,7 @@ class MovieCommands;
 class TArrow;
 class TImage;
 class TPanel;
+class UndoHistory;
 
 /// The window's own drawing surface: everything below the menu bar. Its
 /// paint handler is the window's FormPaint: it draws the frame around the
@@ -116,6 +117,9 @@ public:
     QAction* PasteGraph1;
     /// Puts the description of the graph in words on the clipboard.
     QAction* CopyGraphDescription1;
+    /// Undo and redo of the settings and the view (the undo history).
+    QAction* Undo1;
+    QAction* Redo1;
     QAction* Parameters1;
     QAction* Domain1;
     QAction* Curves1;
@@ -169,6 +173,8 @@ public:
     DragTurn* Drag = nullptr;
     /// Keeps the commands from running while one draws.
     CommandGuard* Guard = nullptr;
+    /// Undo and redo of the settings and the view.
+    UndoHistory* History = nullptr;
 
     /// The widget side of a new graph's defaults: labels and title bar
     /// emptied, compass boxes at 30 and 40, Cancel Draw hidden, canvas font.

@@ -76,6 +76,8 @@ void TVemloScrn1::Arrow3Click() {
 
 void TVemloScrn1::RedrawTurned() {
     GraphState& G = TheGraph();
+    // The last complete picture stays on show until the new one is done.
+    Image1->holdShown();
     UpdateView(G);
     ScreenSetup();
     G.Drawing = true;
@@ -88,6 +90,7 @@ void TVemloScrn1::RedrawTurned() {
     QCoreApplication::processEvents();
     update();
     Axes(G, Image1->canvas());
+    Image1->showDrawn();
 }
 
 }  // namespace vemlo

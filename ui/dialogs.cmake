@@ -12,6 +12,7 @@ add_library(vemlo_dialogs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Moviefm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Param1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlaneDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewDlg.cpp
 )
 target_link_libraries(vemlo_dialogs PUBLIC vemlo_engine vemlo_output Qt6::Widgets)
