@@ -1,11 +1,13 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "engine/Axes.h"
 #include "engine/DrawGraph.h"
 #include "engine/Settings.h"
 #include "engine/View.h"
+#include "ui/CommandGuard.h"
 #include "ui/Globals.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
@@ -81,10 +83,16 @@ void TVemloScrn1::RedrawTurned() {
     UpdateView(G);
     ScreenSetup();
     G.Drawing = true;
-    DrawBtn->show();
+    // Cancel Draw shows once the redraw lasts as long as the commands take
+    // to show disabled: at each step of a drag it would only flash.
+    QTimer cancelShown;
+    cancelShown.setSingleShot(true);
+    connect(&cancelShown, &QTimer::timeout, DrawBtn, &QWidget::show);
+    cancelShown.start(Guard->delay());
     DrawRequest request = GraphRequest();
     request.transform = false;
     DrawGraph(G, Image1->canvas(), Host1, request);
+    cancelShown.stop();
     DrawBtn->hide();
     ComposePictures();
     QCoreApplication::processEvents();

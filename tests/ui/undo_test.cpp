@@ -14,6 +14,7 @@
 #include "engine/Settings.h"
 #include "ui/Axes1.h"
 #include "ui/Changer1.h"
+#include "ui/CommandGuard.h"
 #include "ui/DragTurn.h"
 #include "ui/Eqn1Dlg.h"
 #include "ui/Param1.h"
@@ -265,7 +266,7 @@ TEST_F(UndoTest, TypedThetaDrawsTheGraphAtThatAngle) {
 }
 
 // While a drag redraws, the image shows the last complete picture, and the
-// new one only once it is done.
+// new one only once it is done; Cancel Draw does not flash up at each step.
 TEST_F(UndoTest, ADragKeepsTheLastPictureOnShowWhileItRedraws) {
     {
         ModalAnswer a(ChangeDlg, {{"Edit1", "80"}, {"Edit2", "80"}});
@@ -273,20 +274,26 @@ TEST_F(UndoTest, ADragKeepsTheLastPictureOnShowWhileItRedraws) {
     }
     VemloScrn1->DrawButn2->click();
     const QImage complete = Picture();
-    bool ran = false, drawing = false;
+    bool ran = false, drawing = false, cancelShown = true;
     QImage seen, painted;
+    CommandGuard& guard = *VemloScrn1->Guard;
+    const int delay = guard.delay();
+    guard.setDelay(60000);
     QMetaObject::invokeMethod(
         qApp,
         [&] {
             ran = true;
             drawing = VemloScrn1->Busy();
+            cancelShown = VemloScrn1->DrawBtn->isVisible();
             seen = Image()->shown();
             painted = Image()->grab().toImage().convertToFormat(complete.format());
         },
         Qt::QueuedConnection);
     DragBy({100, 100}, {{30, 0}});
+    guard.setDelay(delay);
     ASSERT_TRUE(ran);
     EXPECT_TRUE(drawing) << "looked while the redraw ran";
+    EXPECT_FALSE(cancelShown) << "Cancel Draw waits as long as the commands do to show disabled";
     EXPECT_TRUE(seen == complete);
     EXPECT_TRUE(painted == complete) << "the control paints the last complete picture";
     EXPECT_TRUE(Image()->shown() == Picture()) << "the new picture once it is done";
