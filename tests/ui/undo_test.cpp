@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QThread>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -14,10 +15,12 @@
 #include "engine/Settings.h"
 #include "ui/Axes1.h"
 #include "ui/Changer1.h"
+#include "ui/ColorFm.h"
 #include "ui/CommandGuard.h"
 #include "ui/DragTurn.h"
 #include "ui/Eqn1Dlg.h"
 #include "ui/Param1.h"
+#include "ui/SampleList.h"
 #include "ui/ViewDlg.h"
 #include "ui/Kit.h"
 #include "ui/TImage.h"
@@ -164,6 +167,31 @@ TEST_F(UndoTest, DialogStepsUndoInTurnWithTheirLabels) {
     }
     EXPECT_FALSE(Item("Redo1")->isEnabled());
     EXPECT_EQ(Stack().count(), 2);
+}
+
+// The modeless windows change the settings at each click: a sample picked
+// and a colour chosen are steps, named after their window.
+TEST_F(UndoTest, SamplePicksAndColourClicksAreSteps) {
+    GraphState& G = TheGraph();
+    const Color above = G.AColor;
+    VemloScrn1->Samples1->trigger();
+    SampleFm->RadioButton[2]->click();
+    const std::string picked = G.SFunc;
+    ASSERT_NE(picked, "x*y/3");
+    EXPECT_EQ(Stack().undoText(), QStringLiteral("Surface Samples"));
+    VemloScrn1->Colors1->trigger();
+    ColorForm->RadioButton[3]->click();
+    ASSERT_NE(G.AColor, above);
+    EXPECT_EQ(Stack().undoText(), QStringLiteral("Drawing Colors"));
+    EXPECT_EQ(Stack().count(), 2);
+    Undo();
+    EXPECT_EQ(G.AColor, above);
+    EXPECT_EQ(G.SFunc, picked);
+    Undo();
+    EXPECT_EQ(G.SFunc, "x*y/3");
+    EXPECT_EQ(VemloScrn1->Label1->text(), QStringLiteral("Z= x*y/3"));
+    SampleFm->hide();
+    ColorForm->hide();
 }
 
 // Undoing a settings change of a drawn graph draws it again as it was.
