@@ -1,6 +1,7 @@
 #include "ui/DragTurn.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,8 +25,10 @@ DragTurn::DragTurn(TVemloScrn1& w) : QObject(&w), w_(w) {
     w_.Image1->setFocusPolicy(Qt::ClickFocus);
     w_.Image1->installEventFilter(this);
     ShowHand();
-    connect(w_.Edit4, &QLineEdit::editingFinished, this, &DragTurn::BoxEntered);
-    connect(w_.Edit5, &QLineEdit::editingFinished, this, &DragTurn::BoxEntered);
+    for (QLineEdit* box : {w_.Edit4, w_.Edit5}) {
+        connect(box, &QLineEdit::returnPressed, this, &DragTurn::BoxEntered);
+        box->installEventFilter(this);
+    }
 }
 
 bool DragTurn::Free() const { return !w_.Busy() && !QApplication::activeModalWidget(); }
@@ -33,6 +36,15 @@ bool DragTurn::Free() const { return !w_.Busy() && !QApplication::activeModalWid
 void DragTurn::ShowHand() { w_.Image1->setCursor(dragging_ ? Qt::ClosedHandCursor : Qt::OpenHandCursor); }
 
 bool DragTurn::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == w_.Edit4 || watched == w_.Edit5) {
+        // Leaving the box for another control of the window enters it;
+        // another window or a menu taking the focus does not.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) BoxEntered();
+        }
+        return false;
+    }
     if (watched != w_.Image1) return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:

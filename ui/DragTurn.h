@@ -13,7 +13,8 @@
 ///
 /// The mouse wheel over the image moves the eye nearer (turned away from the
 /// user) or farther (WheelRho), redrawn the same way. Enter in the compass's
-/// Theta or Phi box, or leaving the box, turns the view to the angle typed,
+/// Theta or Phi box, or leaving the box for another control of the window
+/// (not for another window or a menu), turns the view to the angle typed,
 /// with the view dialog's repairs; a text that does not read as a number
 /// gives the box back its angle. Each drag, wheel gesture and entry is one
 /// step of the undo history.
@@ -46,7 +47,7 @@ private:
     void Release();
     bool Key(int key);
     void Wheel(int eighthsOfDegree);
-    /// Enter in, or leaving, a compass box.
+    /// Enter in a compass box, or leaving it for another control.
     void BoxEntered();
     /// The wanted eye from the graph's, when no redraw runs.
     void WantEye();

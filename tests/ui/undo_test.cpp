@@ -1,6 +1,7 @@
 // Undo and redo of the settings and the view, zooming with the wheel, the
 // live compass boxes, windows kept on the screen and a drag that keeps the
 // last picture on show while it redraws.
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -277,6 +278,21 @@ TEST_F(UndoTest, TypedAnglesTurnTheView) {
         EXPECT_EQ(VemloScrn1->Drag->Redraws() - redraws, turned ? 1 : 0);
         EXPECT_EQ(Stack().count(), turned ? 1 : 0);
     }
+}
+
+// Leaving a box for another control enters it; the focus going to another
+// window (a dialog opening) does not.
+TEST_F(UndoTest, LeavingABoxForAnotherControlEntersIt) {
+    const GraphState& G = TheGraph();
+    QLineEdit* const theta = VemloScrn1->Edit4;
+    theta->setText(QStringLiteral("120"));
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(theta, &away);
+    EXPECT_NEAR(Degrees(G.Theta), 30, 1e-9);
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(theta, &tab);
+    EXPECT_NEAR(Degrees(G.Theta), 120, 1e-9);
+    EXPECT_EQ(theta->text(), QStringLiteral("120.0"));
 }
 
 // Typing 120 gives the picture that the view dialog's 120 and a redraw give.
