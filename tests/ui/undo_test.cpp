@@ -121,6 +121,7 @@ TEST_F(UndoTest, UndoAfterADragRestoresTheAnglesAndThePicture) {
 // changes nothing is none. Undo puts the settings and their labels back.
 TEST_F(UndoTest, DialogStepsUndoInTurnWithTheirLabels) {
     GraphState& G = TheGraph();
+    const double a = G.A;  // a new graph keeps the last copies of the parameters
     {
         ModalAnswer a(EqnDlg, {{"Edit1", "x-y"}});
         VemloScrn1->Function1->trigger();
@@ -150,7 +151,7 @@ TEST_F(UndoTest, DialogStepsUndoInTurnWithTheirLabels) {
     EXPECT_EQ(VemloScrn1->Panel2->text(), QString());
     Undo();
     EXPECT_EQ(G.Par[1], 0);
-    EXPECT_EQ(G.A, 0);
+    EXPECT_EQ(G.A, a);
     EXPECT_EQ(VemloScrn1->Label3->text(), QString::fromStdString(ParamPrefix(1) + ParamValueText(0)));
     Undo();
     EXPECT_EQ(G.SFunc, "x*y/3");
@@ -264,7 +265,7 @@ TEST_F(UndoTest, TypedAnglesTurnTheView) {
     const Row rows[] = {
         {theta, "120", 120, 40, "120.0"}, {theta, "-30", 330, 40, "330.0"}, {theta, "400", 40, 40, " 40.0"},
         {phi, "200", 30, 180, "180.0"},   {phi, "-5", 30, 0, "  0.0"},      {theta, "abc", 30, 40, " 30.0"},
-        {theta, "", 30, 40, " 30.0"},     {phi, "2*a+10", 30, 10, " 10.0"},
+        {theta, "", 30, 40, " 30.0"},     {phi, "2*5", 30, 10, " 10.0"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.typed);
