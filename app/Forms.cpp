@@ -16,6 +16,7 @@
 #include "ui/Eqn1Dlg.h"
 #include "ui/FuncVals.h"
 #include "ui/Globals.h"
+#include "ui/Kit.h"
 #include "ui/LineDlg.h"
 #include "ui/Moviefm.h"
 #include "ui/Param1.h"
@@ -23,6 +24,7 @@
 #include "ui/SampleList.h"
 #include "ui/ScreenReader.h"
 #include "ui/THelpDlg.h"
+#include "ui/UndoHistory.h"
 #include "ui/TVemloScrn1.h"
 #include "ui/ViewDlg.h"
 #include "ui/Zlevels.h"
@@ -63,6 +65,9 @@ void CreateForms() {
     FuncList->SetMainWindow(VemloScrn1);
     ColorForm2->SetMainWindow(VemloScrn1);
     SampleFm->SetMainWindow(VemloScrn1);
+    for (QWidget* form : created) KeepOnScreenWhenShown(form);
+    // The modeless forms change the settings at each click: each is a step.
+    VemloScrn1->History->WatchButtons({ColorForm, ColorForm2, SampleFm});
 }
 
 void DestroyForms() {

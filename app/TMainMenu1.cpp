@@ -30,7 +30,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int w, i
 
 void CentreOnScreen(QWidget* w) {
     const QSize screen = ScreenSize();
-    w->move((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2);
+    PlaceWindow(w, QPoint((screen.width() - w->width()) / 2, (screen.height() - w->height()) / 2));
 }
 
 }  // namespace

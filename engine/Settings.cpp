@@ -1,5 +1,6 @@
 #include "engine/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -258,6 +259,12 @@ void RepairWindowBox(GraphState& g) {
 void ApplyCurves(GraphState& g, const std::string& xCurves, const std::string& yCurves) {
     ConvertEntry(g, xCurves, g.DeltaX);
     ConvertEntry(g, yCurves, g.DeltaY);
+}
+
+double WheelRho(double rho, int eighthsOfDegree) {
+    if (!std::isfinite(rho) || rho <= 0) return rho;
+    const double moved = rho * std::pow(WheelNotchFactor, eighthsOfDegree / 120.0);
+    return std::clamp(moved, std::min(rho, WheelMinRho), std::max(rho, WheelMaxRho));
 }
 
 void ApplyView(GraphState& g, const std::string& theta, const std::string& phi, const std::string& rho) {

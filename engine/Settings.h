@@ -103,6 +103,18 @@ struct EyeAngles {
 /// 0 is returned as it was.
 EyeAngles DragAngles(double theta, double phi, int dx, int dy);
 
+/// Zooming with the mouse wheel: each notch (120 eighths of a degree) turned
+/// away from the user brings the eye nearer by this factor of rho; a notch
+/// towards the user moves it farther by its inverse.
+constexpr double WheelNotchFactor = 0.9;
+/// The nearest and farthest eye the wheel moves to. A rho the view dialog
+/// set outside them is not pulled in, only kept from going farther out.
+constexpr double WheelMinRho = 10, WheelMaxRho = 10000;
+/// Rho after the wheel turned by the given eighths of a degree (positive:
+/// away from the user). A rho that is not finite or not positive is returned
+/// as it was.
+double WheelRho(double rho, int eighthsOfDegree);
+
 // ---- What the dialogs write back ------------------------------------------
 
 /// Formula texts of the function dialog: box 1 only in modes '1' and '2'.

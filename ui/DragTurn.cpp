@@ -1,20 +1,22 @@
 #include "ui/DragTurn.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "engine/Settings.h"
 #include "ui/Globals.h"
+#include "ui/Kit.h"
+#include "ui/UndoHistory.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 
 namespace vemlo {
 
 namespace {
-
-QString CompassText(double angle) { return QString::fromStdString(DegreesText(angle, 5, 1)); }
 
 }  // namespace
 
@@ -23,6 +25,10 @@ DragTurn::DragTurn(TVemloScrn1& w) : QObject(&w), w_(w) {
     w_.Image1->setFocusPolicy(Qt::ClickFocus);
     w_.Image1->installEventFilter(this);
     ShowHand();
+    for (QLineEdit* box : {w_.Edit4, w_.Edit5}) {
+        connect(box, &QLineEdit::returnPressed, this, &DragTurn::BoxEntered);
+        box->installEventFilter(this);
+    }
 }
 
 bool DragTurn::Free() const { return !w_.Busy() && !QApplication::activeModalWidget(); }
@@ -30,6 +36,15 @@ bool DragTurn::Free() const { return !w_.Busy() && !QApplication::activeModalWid
 void DragTurn::ShowHand() { w_.Image1->setCursor(dragging_ ? Qt::ClosedHandCursor : Qt::OpenHandCursor); }
 
 bool DragTurn::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == w_.Edit4 || watched == w_.Edit5) {
+        // Leaving the box for another control of the window enters it;
+        // another window or a menu taking the focus does not.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) BoxEntered();
+        }
+        return false;
+    }
     if (watched != w_.Image1) return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -58,6 +73,9 @@ bool DragTurn::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::KeyPress:
             return Key(static_cast<QKeyEvent*>(event)->key());
+        case QEvent::Wheel:
+            Wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+            return true;
         default:
             return false;
     }
@@ -78,9 +96,7 @@ void DragTurn::Move(QPoint at) {
     if (!turning_) {
         // Another command draws: the graph is not turned meanwhile.
         if (!Free()) return;
-        const GraphState& G = TheGraph();
-        wantTheta_ = G.Theta;
-        wantPhi_ = G.Phi;
+        WantEye();
     }
     const EyeAngles eye = DragAngles(wantTheta_, wantPhi_, d.x(), d.y());
     if (eye.Theta == wantTheta_ && eye.Phi == wantPhi_) return;
@@ -90,32 +106,60 @@ void DragTurn::Move(QPoint at) {
     if (!turning_) Turn();
 }
 
+void DragTurn::WantEye() {
+    const GraphState& G = TheGraph();
+    wantTheta_ = G.Theta;
+    wantPhi_ = G.Phi;
+    wantRho_ = G.Rho;
+}
+
 void DragTurn::Release() {
     dragging_ = false;
     ShowHand();
+    if (!turning_) w_.History->Record(QStringLiteral("Turn"));
+}
+
+void DragTurn::Wheel(int eighthsOfDegree) {
+    if (dragging_ || eighthsOfDegree == 0) return;
+    if (!turning_) {
+        if (!Free()) return;
+        WantEye();
+    }
+    const double rho = WheelRho(wantRho_, eighthsOfDegree);
+    if (rho == wantRho_) return;
+    wantRho_ = rho;
+    pending_ = true;
+    zooming_ = true;
+    if (!turning_) Turn();
+}
+
+void DragTurn::BoxEntered() {
+    if (!Free() || turning_) return;
+    GraphState& G = TheGraph();
+    const double theta = G.Theta, phi = G.Phi;
+    ApplyView(G, Ss(w_.Edit4->text()), Ss(w_.Edit5->text()), std::string());
+    wantTheta_ = G.Theta;
+    wantPhi_ = G.Phi;
+    wantRho_ = G.Rho;
+    G.Theta = theta;
+    G.Phi = phi;
+    // An angle that did not read, or was repaired, shows as it is.
+    w_.Edit4->setText(AngleText(wantTheta_));
+    w_.Edit5->setText(AngleText(wantPhi_));
+    pending_ = true;
+    Turn();
 }
 
 bool DragTurn::Key(int key) {
-    const bool arrow =
-        key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Right;
+    TArrow* arrow = key == Qt::Key_Left    ? w_.Arrow1
+                    : key == Qt::Key_Up    ? w_.Arrow2
+                    : key == Qt::Key_Down  ? w_.Arrow3
+                    : key == Qt::Key_Right ? w_.Arrow4
+                                           : nullptr;
     if (!arrow) return false;
-    if (!Free()) return true;
-    switch (key) {
-        case Qt::Key_Left:
-            w_.Arrow1Click();
-            return true;
-        case Qt::Key_Up:
-            w_.Arrow2Click();
-            return true;
-        case Qt::Key_Down:
-            w_.Arrow3Click();
-            return true;
-        case Qt::Key_Right:
-            w_.Arrow4Click();
-            return true;
-        default:
-            return false;
-    }
+    // The arrow's click runs its command and records the step.
+    if (Free()) arrow->click();
+    return true;
 }
 
 void DragTurn::Turn() {
@@ -126,18 +170,25 @@ void DragTurn::Turn() {
         while (pending_) {
             pending_ = false;
             // Moves there and back during the last redraw leave nothing to do.
-            if (G.Theta == wantTheta_ && G.Phi == wantPhi_) break;
+            if (G.Theta == wantTheta_ && G.Phi == wantPhi_ && G.Rho == wantRho_) break;
             w_.Image1->update();
             G.Theta = wantTheta_;
             G.Phi = wantPhi_;
-            w_.Edit4->setText(CompassText(G.Theta));
-            w_.Edit5->setText(CompassText(G.Phi));
-            // Moves that arrive while this runs only change the wanted angles.
+            G.Rho = wantRho_;
+            w_.Edit4->setText(AngleText(G.Theta));
+            w_.Edit5->setText(AngleText(G.Phi));
+            // Moves that arrive while this runs only change the wanted eye.
             w_.RedrawTurned();
             ++redraws_;
         }
     }
     turning_ = false;
+    if (dragging_) return;
+    if (zooming_)
+        w_.History->RecordZoom();
+    else
+        w_.History->Record(QStringLiteral("Turn"));
+    zooming_ = false;
 }
 
 }  // namespace vemlo

@@ -10,6 +10,14 @@
 /// changed. Nothing happens while another command draws or a modal dialog is
 /// up. The pointer shows an open hand over the image, a closed one while it
 /// drags.
+///
+/// The mouse wheel over the image moves the eye nearer (turned away from the
+/// user) or farther (WheelRho), redrawn the same way. Enter in the compass's
+/// Theta or Phi box, or leaving the box for another control of the window
+/// (not for another window or a menu), turns the view to the angle typed,
+/// with the view dialog's repairs; a text that does not read as a number
+/// gives the box back its angle. Each drag, wheel gesture and entry is one
+/// step of the undo history.
 
 #include <QObject>
 #include <QPoint>
@@ -38,7 +46,13 @@ private:
     void Move(QPoint at);
     void Release();
     bool Key(int key);
-    /// Redraws at the wanted angles until they stop changing.
+    void Wheel(int eighthsOfDegree);
+    /// Enter in a compass box, or leaving it for another control.
+    void BoxEntered();
+    /// The wanted eye from the graph's, when no redraw runs.
+    void WantEye();
+    /// Redraws at the wanted eye until it stops changing, then records the
+    /// step once neither the button nor the wheel holds the view any more.
     void Turn();
     void ShowHand();
 
@@ -48,6 +62,9 @@ private:
     QPoint last_;
     double wantTheta_ = 0;
     double wantPhi_ = 0;
+    double wantRho_ = 0;
+    /// The redraws now running are for the wheel.
+    bool zooming_ = false;
     /// The wanted angles changed since the last redraw began.
     bool pending_ = false;
     int redraws_ = 0;

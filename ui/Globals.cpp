@@ -1,13 +1,6 @@
 #include "ui/Globals.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace vemlo {
-
-namespace {
-QSize screenOverride;
-}
 
 TAxesDlg* AxesDlg = nullptr;
 TEqnDlg* EqnDlg = nullptr;
@@ -29,13 +22,5 @@ GraphState& TheGraph() {
     static GraphState graph;
     return graph;
 }
-
-QSize ScreenSize() {
-    if (!screenOverride.isEmpty()) return screenOverride;
-    if (const QScreen* s = QGuiApplication::primaryScreen()) return s->size();
-    return {};
-}
-
-void SetScreenSizeOverride(QSize size) { screenOverride = size; }
 
 }  // namespace vemlo

@@ -3,10 +3,9 @@
 /// settings dialogs, colour forms, samples window, value listing and levels
 /// window that the main window's commands open.
 
-#include <QSize>
-
 #include "engine/GraphState.h"
 #include "engine/Modes.h"
+#include "ui/Screen.h"
 
 namespace vemlo {
 
@@ -28,12 +27,6 @@ class TZlevelsFm;
 
 /// The one graph of the running program. Engine routines take it by reference.
 GraphState& TheGraph();
-
-/// Width and height of the primary screen in pixels, or the override if one is set.
-QSize ScreenSize();
-/// Makes ScreenSize return this size (tests use it for a known screen); an
-/// empty size removes the override.
-void SetScreenSizeOverride(QSize size);
 
 /// The forms created at program start (null before and after). The main
 /// window checks for null, so it also works without them.

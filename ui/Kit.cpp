@@ -1,5 +1,6 @@
 #include "ui/Kit.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -10,12 +11,14 @@
 #include <QPalette>
 #include <QPolygon>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "engine/Settings.h"
+#include "ui/Screen.h"
 #include "output/QImageCanvas.h"
 
 namespace vemlo {
@@ -227,6 +230,7 @@ void SetUpDialog(QDialog* d, int clientWidth, int clientHeight, int fontHeight) 
     SetFontHeight(d, fontHeight);
     d->setModal(true);
     d->setFixedSize(clientWidth, clientHeight);
+    KeepOnScreenWhenShown(d);
 }
 
 void SetDialogWidth(QDialog* d, int width) { d->setFixedSize(width, d->height()); }
@@ -256,5 +260,64 @@ void FocusBox(TEditBox* box) {
 }
 
 QString Fixed(double value, int width, int decimals) { return Qs(FixedText(value, width, decimals)); }
+
+QString AngleText(double radians) { return Qs(DegreesText(radians, 5, 1)); }
+
+namespace {
+
+/// The frame around a window's client area. Before the window system has
+/// framed it, that of another framed window of the program stands in.
+QMargins FrameOf(const QWidget* window) {
+    const auto margins = [](const QWidget* w) {
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    QMargins m = margins(window);
+    if (!m.isNull() || window->windowFlags().testFlag(Qt::FramelessWindowHint)) return m;
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && !(m = margins(other)).isNull()) return m;
+    return m;
+}
+
+class ShowFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show) return false;
+        auto* w = static_cast<QWidget*>(o);
+        KeepOnScreen(w);
+        // Once shown, the window's own frame is known: again with that one.
+        QTimer::singleShot(0, w, [w] { KeepOnScreen(w); });
+        return false;
+    }
+};
+
+}  // namespace
+
+void KeepOnScreen(QWidget* window) {
+    const QRect area = AvailableScreen(window);
+    if (area.isEmpty()) return;
+    const QRect frame = window->geometry().marginsAdded(FrameOf(window));
+    const auto shift = [](int lo, int hi, int areaLo, int areaHi) {
+        if (hi > areaHi) return std::max(areaHi - hi, areaLo - lo);
+        if (lo < areaLo) return areaLo - lo;
+        return 0;
+    };
+    const QPoint d(shift(frame.left(), frame.right(), area.left(), area.right()),
+                   shift(frame.top(), frame.bottom(), area.top(), area.bottom()));
+    if (!d.isNull()) window->move(window->pos() + d);
+}
+
+void PlaceWindow(QWidget* window, QPoint topLeft) {
+    window->move(topLeft);
+    KeepOnScreen(window);
+}
+
+void KeepOnScreenWhenShown(QWidget* window) {
+    static const char* const kKept = "vemloKeptOnScreen";
+    if (window->property(kKept).toBool()) return;
+    window->setProperty(kKept, true);
+    window->installEventFilter(new ShowFilter(window));
+}
 
 }  // namespace vemlo

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QString>
 #include <string>
 
@@ -150,6 +151,19 @@ void FocusBox(TEditBox* box);
 
 /// value with `decimals` decimals, padded on the left to `width` characters.
 QString Fixed(double value, int width, int decimals);
+/// An angle held in radians as the compass boxes show it: degrees, 5:1.
+QString AngleText(double radians);
+
+// ---- Windows on the screen -------------------------------------------------
+
+/// Moves a top-level window the least distance that brings its whole frame
+/// (title bar included) inside the available screen area; a window larger
+/// than the area keeps its top-left corner in it.
+void KeepOnScreen(QWidget* window);
+/// Moves the window to topLeft (as QWidget::move), then KeepOnScreen.
+void PlaceWindow(QWidget* window, QPoint topLeft);
+/// KeepOnScreen each time the window is shown, after Qt has placed it.
+void KeepOnScreenWhenShown(QWidget* window);
 
 inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string Ss(const QString& s) { return s.toStdString(); }

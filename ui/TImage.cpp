@@ -29,9 +29,21 @@ void TImage::setPicture(const QImage& picture) {
     update();
 }
 
+void TImage::holdShown() { held_ = picture(); }
+
+void TImage::showDrawn() {
+    held_.reset();
+    update();
+}
+
+QImage TImage::shown() { return held_ ? *held_ : picture(); }
+
 void TImage::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (bitmap_) p.drawImage(0, 0, bitmap_->image());
+    if (held_)
+        p.drawImage(0, 0, *held_);
+    else if (bitmap_)
+        p.drawImage(0, 0, bitmap_->image());
 }
 
 }  // namespace vemlo

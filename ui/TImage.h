@@ -31,6 +31,15 @@ public:
     /// picture as vectors.
     const DisplayList& displayList() const { return list_; }
 
+    /// Keeps showing the picture as it is now while a new one is drawn:
+    /// until showDrawn, the control repaints from this copy whatever is
+    /// drawn or cleared meanwhile.
+    void holdShown();
+    /// Shows the picture as drawn again (the end of holdShown).
+    void showDrawn();
+    /// What the control shows: the held copy while one is held, else the picture.
+    QImage shown();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -39,6 +48,7 @@ private:
 
     DisplayList list_;
     std::optional<TBitmap> bitmap_;
+    std::optional<QImage> held_;
 };
 
 }  // namespace vemlo

@@ -20,6 +20,7 @@
 #include "ui/Kit.h"
 #include "ui/MovieCommands.h"
 #include "ui/TImage.h"
+#include "ui/UndoHistory.h"
 
 namespace vemlo {
 
@@ -76,6 +77,8 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     Drag = new DragTurn(*this);
     Guard = new CommandGuard(*this);
     GraphFiles = new GraphFileCommands(*this);
+    // Last: it records after every command connected above.
+    History = new UndoHistory(*this);
     Host1.setListingSink([this](std::shared_ptr<const ValueListing> listing) {
         Listing = listing;
         Image1->setAccessibleDescription(GraphDescription());
@@ -181,6 +184,7 @@ void TVemloScrn1::NewGraphWidgets() {
     Edit5->setText(QStringLiteral("40"));
     CanvasFontSize = TheGraph().FontSize;
     DrawBtn->hide();
+    if (History) History->Reset();
 }
 
 void TVemloScrn1::ClearLabels() {

@@ -41,6 +41,7 @@ class TArrow;
 class TImage;
 class TPanel;
 class TPreferencesDlg;
+class UndoHistory;
 
 /// The window's own drawing surface: everything below the menu bar. Its
 /// paint handler is the window's FormPaint: it draws the frame around the
@@ -123,6 +124,9 @@ public:
     QAction* PasteGraph1;
     /// Puts the description of the graph in words on the clipboard.
     QAction* CopyGraphDescription1;
+    /// Undo and redo of the settings and the view (the undo history).
+    QAction* Undo1;
+    QAction* Redo1;
     QAction* Parameters1;
     QAction* Domain1;
     QAction* Curves1;
@@ -212,6 +216,8 @@ public:
     /// Whether the contour levels were drawn on the graphing image since it
     /// was last cleared.
     bool ContoursShown = false;
+    /// Undo and redo of the settings and the view.
+    UndoHistory* History = nullptr;
 
     /// The widget side of a new graph's defaults: labels and title bar
     /// emptied, compass boxes at 30 and 40, Cancel Draw hidden, canvas font.

@@ -116,7 +116,7 @@ void TVemloScrn1::ScreenSetup() {
 
     // The levels window stands beside the graphing rectangle, under Cancel Draw.
     if (ZlevelsFm)
-        ZlevelsFm->move(Client->mapToGlobal(QPoint(G.FRight + 30, DrawBtn->y() + DrawBtn->height() + 10)));
+        PlaceWindow(ZlevelsFm, Client->mapToGlobal(QPoint(G.FRight + 30, DrawBtn->y() + DrawBtn->height() + 10)));
 
     G.EraseAxes = true;
     Axes(G, Image1->canvas());

@@ -79,6 +79,9 @@ void TVemloScrn1::CreateMenu() {
     Exit1 = AddItem(w, File1, "Exit", "Exit1", &TVemloScrn1::Exit1Click);
 
     Edit1 = AddMenu(bar, "Edit", "Edit1");
+    // Undo and Redo: connected, and enabled while there is a step, by the undo history.
+    Undo1 = AddItem(w, Edit1, "Undo", "Undo1", nullptr);
+    Redo1 = AddItem(w, Edit1, "Redo", "Redo1", nullptr);
     CopyGraph1 = AddItem(w, Edit1, "Copy Graph", "CopyGraph1", nullptr);
     PasteGraph1 = AddItem(w, Edit1, "Paste Graph", "PasteGraph1", nullptr);
     CopyGraphDescription1 = AddItem(w, Edit1, "Copy Graph Description", "CopyGraphDescription1",

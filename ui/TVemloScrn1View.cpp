@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "engine/Axes.h"
 #include "engine/ColorBar.h"
@@ -8,6 +9,7 @@
 #include "engine/Settings.h"
 #include "engine/View.h"
 #include "ui/ColorFm.h"
+#include "ui/CommandGuard.h"
 #include "ui/Globals.h"
 #include "ui/HeightDlg.h"
 #include "ui/TImage.h"
@@ -99,18 +101,27 @@ void TVemloScrn1::Arrow3Click() {
 
 void TVemloScrn1::RedrawTurned() {
     GraphState& G = TheGraph();
+    // The last complete picture stays on show until the new one is done.
+    Image1->holdShown();
     UpdateView(G);
     ScreenSetup();
     G.Drawing = true;
-    DrawBtn->show();
+    // Cancel Draw shows once the redraw lasts as long as the commands take
+    // to show disabled: at each step of a drag it would only flash.
+    QTimer cancelShown;
+    cancelShown.setSingleShot(true);
+    connect(&cancelShown, &QTimer::timeout, DrawBtn, &QWidget::show);
+    cancelShown.start(Guard->delay());
     DrawRequest request = GraphRequest();
     request.transform = false;
     DrawGraph(G, Image1->canvas(), Host1, request);
+    cancelShown.stop();
     DrawBtn->hide();
     ComposePictures();
     QCoreApplication::processEvents();
     update();
     Axes(G, Image1->canvas());
+    Image1->showDrawn();
 }
 
 }  // namespace vemlo

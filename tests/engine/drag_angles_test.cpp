@@ -66,3 +66,38 @@ TEST(DragAngles, ExtremeDistancesStayInRange) {
 
 }  // namespace
 }  // namespace vemlo
+
+namespace vemlo {
+namespace {
+
+// The wheel: 0.9 of rho per notch away from the user, its inverse towards;
+// fractions of a notch (fine wheels) in proportion; held in 10..10000 unless
+// rho was outside already; an unusable rho stays.
+TEST(WheelRho, NotchesScaleRhoWithinItsLimits) {
+    const struct {
+        double rho;
+        int eighths;
+        double expected;
+    } rows[] = {
+        {200, 120, 180},
+        {200, -120, 200 / 0.9},
+        {200, 240, 162},
+        {200, 60, 200 * std::sqrt(0.9)},
+        {200, 0, 200},
+        {10.5, 120, 10},
+        {10, 120, 10},
+        {5, 120, 5},        // already nearer than the wheel goes: stays
+        {5, -120, 5 / 0.9}, // but moves out
+        {9990, -120, 10000},
+        {20000, -120, 20000},
+        {20000, 120, 18000},
+    };
+    for (const auto& r : rows) EXPECT_NEAR(WheelRho(r.rho, r.eighths), r.expected, 1e-9) << r.rho << " " << r.eighths;
+    EXPECT_EQ(WheelRho(0, 120), 0);
+    EXPECT_EQ(WheelRho(-3, 120), -3);
+    EXPECT_TRUE(std::isnan(WheelRho(std::nan(""), 120)));
+    EXPECT_TRUE(std::isinf(WheelRho(INFINITY, -120)));
+}
+
+}  // namespace
+}  // namespace vemlo

@@ -35,6 +35,8 @@ const MenuRow kMenu[] = {
     {"PrinterSetUp1", "Printer SetUp", "File1", true},
     {"Exit1", "Exit", "File1", true},
     {"Edit1", "Edit", "MainMenu1", true},
+    {"Undo1", "Undo", "Edit1", false},
+    {"Redo1", "Redo", "Edit1", false},
     {"CopyGraph1", "Copy Graph", "Edit1", true},
     {"PasteGraph1", "Paste Graph", "Edit1", true},
     {"CopyGraphDescription1", "Copy Graph Description", "Edit1", true},

@@ -13,6 +13,7 @@
 #include "ui/Globals.h"
 #include "ui/THelpDlg.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/UndoHistory.h"
 
 namespace vemlo::testing {
 
@@ -27,6 +28,7 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetScreenSizeOverride(QSize(1440, 900));
+        VemloScrn1->History->Reset();
         VemloScrn1->hide();
         HelpDlg->hide();
         MainMenu1->show();

@@ -64,12 +64,11 @@ TEST_F(ViewTest, ArrowsTurnBy10DegreesAndWrapByTheirRules) {
     }
 }
 
-// The compass boxes only show the angles: what is typed into them is never
-// read, and the next arrow rewrites them from the angles.
-TEST_F(ViewTest, TypingIntoTheCompassBoxesChangesNothing) {
+// What is typed into the compass boxes is read when it is entered: the view
+// turns to it, and the next arrow turns on from there.
+TEST_F(ViewTest, TypingIntoTheCompassBoxesTurnsTheView) {
     Pick('1');
     const GraphState& G = TheGraph();
-    const double theta = G.Theta, phi = G.Phi;
     for (QLineEdit* box : {VemloScrn1->Edit4, VemloScrn1->Edit5}) {
         box->setFocus();
         box->setText(QStringLiteral("90"));
@@ -78,12 +77,13 @@ TEST_F(ViewTest, TypingIntoTheCompassBoxesChangesNothing) {
         emit box->editingFinished();
         QApplication::processEvents();
     }
-    EXPECT_EQ(G.Theta, theta);
-    EXPECT_EQ(G.Phi, phi);
+    EXPECT_NEAR(Degrees(G.Theta), 90, 1e-9);
+    EXPECT_NEAR(Degrees(G.Phi), 90, 1e-9);
+    EXPECT_EQ(Theta(), QStringLiteral(" 90.0"));
     Press(4);
     Press(3);
-    EXPECT_EQ(Theta(), QStringLiteral(" 40.0"));
-    EXPECT_EQ(Phi(), QStringLiteral(" 50.0"));
+    EXPECT_EQ(Theta(), QStringLiteral("100.0"));
+    EXPECT_EQ(Phi(), QStringLiteral("100.0"));
 }
 
 // Each arrow draws the whole graph again from an empty image.
