@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 
@@ -16,6 +17,7 @@
 #include "ui/Globals.h"
 #include "ui/Kit.h"
 #include "ui/MovieCommands.h"
+#include "ui/ParameterPanel.h"
 #include "ui/TImage.h"
 
 namespace vemlo {
@@ -66,6 +68,9 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     ConnectButtons();
     Drag = new DragTurn(*this);
     Guard = new CommandGuard(*this);
+    Params = new ParameterPanel(*this);
+    ParameterSliders1 = Params->ToggleAction();
+    View2->addAction(ParameterSliders1);
     Host1.setListingSink([this](std::shared_ptr<const ValueListing> listing) {
         Listing = listing;
         Image1->setAccessibleDescription(GraphDescription());
@@ -83,6 +88,8 @@ void TVemloScrn1::FormCreate() {
     QCoreApplication::processEvents();
     update();
 }
+
+int TVemloScrn1::SideWidth() const { return Params ? Params->Widened() : 0; }
 
 TVemloScrn1::~TVemloScrn1() {
     if (VemloScrn1 == this) VemloScrn1 = nullptr;

@@ -9,10 +9,12 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Settings.h"
 #include "ui/Bitmap.h"
 #include "ui/QtHost.h"
 
@@ -33,6 +35,7 @@ struct DrawRequest;
 struct FormulaLabels;
 class FileCommands;
 class MovieCommands;
+class ParameterPanel;
 class TArrow;
 class TImage;
 class TPanel;
@@ -169,6 +172,14 @@ public:
     DragTurn* Drag = nullptr;
     /// Keeps the commands from running while one draws.
     CommandGuard* Guard = nullptr;
+    /// The parameters a..f on sliders, in a dock beside the graph.
+    ParameterPanel* Params = nullptr;
+    /// View > "Parameter Sliders": shows and hides that dock.
+    QAction* ParameterSliders1 = nullptr;
+    /// The width the window has grown by for the docked parameter panel;
+    /// the graph is laid out in the width without it.
+    int SideWidth() const;
+    int LayoutWidth() const { return width() - SideWidth(); }
 
     /// The widget side of a new graph's defaults: labels and title bar
     /// emptied, compass boxes at 30 and 40, Cancel Draw hidden, canvas font.
@@ -217,6 +228,9 @@ public:
     void GraphTitle1Click();
     /// Writes the formula labels; Label2 only when given.
     void WriteFormulaLabels(const FormulaLabels& labels);
+    /// Writes the given parameter labels (Label3..Label8 for a..f); the
+    /// others keep their text.
+    void WriteParameterLabels(const ParamLabels& labels);
 
     // The view (TVemloScrn1View.cpp).
     void View1Click();
@@ -226,7 +240,10 @@ public:
     void Arrow4Click();
     /// The arrows' sequence once the angle is turned and its box rewritten:
     /// new transform, cleared image, the whole graph again, pictures, axes.
-    void RedrawTurned();
+    /// When `carryOn` is given and says false once the graph is drawn, the
+    /// pictures and axes are left out and false is returned (the drawing was
+    /// abandoned for a newer one).
+    bool RedrawTurned(const std::function<bool()>& carryOn = {});
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -20,6 +20,7 @@
 #include "ui/FuncVals.h"
 #include "ui/Globals.h"
 #include "ui/Kit.h"
+#include "ui/ParameterPanel.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 
@@ -80,6 +81,8 @@ void TVemloScrn1::DrawBtn2Click() {
     }
     QCoreApplication::processEvents();
     Axes(G, Image1->canvas());
+    // A sample or a pasted graph may have brought other formulas.
+    if (Params) Params->Refresh();
 }
 
 DrawRequest TVemloScrn1::GraphRequest() const {

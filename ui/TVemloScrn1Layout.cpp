@@ -9,6 +9,8 @@
 #include "engine/DrawGraph.h"
 #include "engine/View.h"
 #include "ui/ColorFm.h"
+#include "ui/ContourCommands.h"
+#include "ui/ParameterPanel.h"
 #include "ui/Globals.h"
 #include "ui/Kit.h"
 #include "ui/TImage.h"
@@ -25,7 +27,7 @@ std::int32_t RoundEven(long double v) { return static_cast<std::int32_t>(std::ne
 
 void TVemloScrn1::Second() {
     GraphState& G = TheGraph();
-    const int W = width(), H = height();
+    const int W = LayoutWidth(), H = height();
     G.FLeft = RoundEven(W * 0.12L);
     G.FHi = RoundEven(H * 0.1L);
     if (ModeOf(G.Choice).square) {
@@ -67,6 +69,7 @@ void TVemloScrn1::Frame() {
 void TVemloScrn1::ScreenSetup() {
     GraphState& G = TheGraph();
     Frame();
+    if (Contours) Contours->Shown = false;
 
     Image1->removePicture();
     Image1->setGeometry(G.FLeft + 1, G.FHi + 1, std::max(0, G.FRight - G.FLeft - 2), Image1->height());
@@ -114,6 +117,7 @@ void TVemloScrn1::FormShow() {
     SetModeItems();
     ScreenSetup();
     Frame();
+    if (Params) Params->Refresh();
     QCoreApplication::processEvents();
 }
 

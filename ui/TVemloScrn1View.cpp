@@ -74,7 +74,7 @@ void TVemloScrn1::Arrow3Click() {
     RedrawTurned();
 }
 
-void TVemloScrn1::RedrawTurned() {
+bool TVemloScrn1::RedrawTurned(const std::function<bool()>& carryOn) {
     GraphState& G = TheGraph();
     UpdateView(G);
     ScreenSetup();
@@ -84,10 +84,12 @@ void TVemloScrn1::RedrawTurned() {
     request.transform = false;
     DrawGraph(G, Image1->canvas(), Host1, request);
     DrawBtn->hide();
+    if (carryOn && !carryOn()) return false;
     ComposePictures();
     QCoreApplication::processEvents();
     update();
     Axes(G, Image1->canvas());
+    return true;
 }
 
 }  // namespace vemlo

@@ -46,6 +46,7 @@ const MenuRow kMenu[] = {
     {"DrawAxes1", "Draw Axes", "Axes1", true},
     {"View2", "View", "MainMenu1", true},
     {"View1", "Change View", "View2", true},
+    {"ParameterSliders1", "Parameter Sliders", "View2", true},
     {"Plane1", "Plane", "MainMenu1", true},
     {"Draw2", "Draw", "Plane1", true},
     {"Edit2", "Edit", "Plane1", true},
