@@ -70,6 +70,8 @@ ParameterPanel::ParameterPanel(TVemloScrn1& w) : QDockWidget(QStringLiteral("Par
     connect(this, &QDockWidget::dockLocationChanged, this, [this] { FitWindow(); });
 }
 
+ParameterPanel::~ParameterPanel() { disconnect(this, nullptr, this, nullptr); }
+
 QAction* ParameterPanel::ToggleAction() {
     QAction* a = toggleViewAction();
     a->setText(QStringLiteral("Parameter Sliders"));

@@ -39,6 +39,8 @@ class ParameterPanel : public QDockWidget {
     Q_OBJECT
 public:
     explicit ParameterPanel(TVemloScrn1& w);
+    /// Hiding on the way out no longer resizes the window.
+    ~ParameterPanel() override;
 
     /// The menu item that shows and hides the dock.
     QAction* ToggleAction();

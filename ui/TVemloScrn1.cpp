@@ -92,6 +92,9 @@ void TVemloScrn1::FormCreate() {
 int TVemloScrn1::SideWidth() const { return Params ? Params->Widened() : 0; }
 
 TVemloScrn1::~TVemloScrn1() {
+    // The dock goes first, while the window it resizes is still whole.
+    delete Params;
+    Params = nullptr;
     if (VemloScrn1 == this) VemloScrn1 = nullptr;
 }
 
