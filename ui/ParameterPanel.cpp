@@ -58,7 +58,8 @@ ParameterPanel::ParameterPanel(TVemloScrn1& w) : QDockWidget(QStringLiteral("Par
     }
     column->addStretch(1);
     scroll->setWidget(inner);
-    scroll->setMinimumWidth(330);
+    scroll->setMinimumWidth(300);
+    scroll->setMaximumWidth(340);  // the window grows by no more than this beside the graph
     setWidget(scroll);
 
     live_ = new LiveRedraw(w, this);
@@ -122,18 +123,20 @@ void ParameterPanel::MakeRow(int k, QWidget* parent) {
     r.timer->setObjectName(Name("ParamTimer", k));
 
     auto label = [&](const char* text) { return new QLabel(QString::fromLatin1(text), r.box); };
-    grid->addWidget(r.slider, 0, 0, 1, 4);
-    grid->addWidget(r.value, 0, 4, 1, 2);
+    grid->addWidget(r.slider, 0, 0, 1, 3);
+    grid->addWidget(r.value, 0, 3);
     grid->addWidget(label("from"), 1, 0);
     grid->addWidget(r.min, 1, 1);
     grid->addWidget(label("to"), 1, 2);
     grid->addWidget(r.max, 1, 3);
-    grid->addWidget(label("step"), 1, 4);
-    grid->addWidget(r.step, 1, 5);
-    grid->addWidget(r.play, 2, 0);
-    grid->addWidget(r.mode, 2, 1, 1, 2);
-    grid->addWidget(label("steps/s"), 2, 4);
-    grid->addWidget(r.speed, 2, 5);
+    grid->addWidget(label("step"), 2, 0);
+    grid->addWidget(r.step, 2, 1);
+    grid->addWidget(label("steps/s"), 2, 2);
+    grid->addWidget(r.speed, 2, 3);
+    grid->addWidget(r.play, 3, 0);
+    grid->addWidget(r.mode, 3, 1, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
 
     connect(r.slider, &QSlider::valueChanged, this, [this, k](int p) { SliderMoved(k, p); });
     connect(r.value, &QLineEdit::editingFinished, this, [this, k] { ValueEntered(k); });

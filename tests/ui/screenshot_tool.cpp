@@ -4,12 +4,13 @@
 // Draw; "arrows" then presses the right arrow twice; "cone", "helix" and
 // "torus" draw a sample of modes 2, 3 and 4; "listing" shows the value
 // listing of "draw" with a few lines selected.
-// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus|listing]
+// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|cone|helix|torus|listing|sliders]
 // (under a display, e.g. xvfb-run)
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "ui/FuncVals.h"
 #include "ui/Globals.h"
 #include "ui/Kit.h"
+#include "ui/ParameterPanel.h"
 #include "ui/THelpDlg.h"
 #include "ui/TVemloScrn1.h"
 
@@ -55,6 +57,7 @@ const Sample kSamples[] = {
     {"draw", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"arrows", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"listing", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
+    {"sliders", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(a-x^2-y^2)+b")}}},
     {"cone", "btnChoice2", {{"Edit1", QStringLiteral("2-r/2")}}},
     {"helix",
      "btnChoice3",
@@ -102,6 +105,11 @@ int main(int argc, char** argv) {
             if (Is(which, "arrows")) {
                 VemloScrn1->Arrow4->click();
                 VemloScrn1->Arrow4->click();
+            }
+            if (Is(which, "sliders")) {
+                VemloScrn1->ParameterSliders1->trigger();
+                VemloScrn1->Params->Slider(1)->setValue(60);
+                VemloScrn1->Params->Slider(2)->setValue(40);
             }
             if (Is(which, "listing")) {
                 VemloScrn1->ListFunctionValues1->trigger();
