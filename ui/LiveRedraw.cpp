@@ -26,8 +26,12 @@ void LiveRedraw::Request(int k, double value) {
     wanted_[static_cast<std::size_t>(k)] = true;
     pending_ = true;
     if (running_) {
-        // The running drawing stops at its next cell; the loop draws this value.
-        TheGraph().Drawing = false;
+        // The running drawing stops at its next cell and the loop draws this
+        // value; unless the picture has stood too long, then it finishes first.
+        if (shown_.elapsed() < frameMs_) {
+            abandon_ = true;
+            TheGraph().Drawing = false;
+        }
         return;
     }
     TryRun();
@@ -56,6 +60,7 @@ void LiveRedraw::ApplyWanted() {
 
 void LiveRedraw::Run() {
     running_ = true;
+    shown_.start();
     if (panel_) w_.Guard->allow(panel_);
     {
         CommandLock lock(w_);
@@ -65,17 +70,19 @@ void LiveRedraw::Run() {
         const bool contours = w_.Contours && w_.Contours->Shown;
         while (pending_) {
             pending_ = false;
+            abandon_ = false;
             ApplyWanted();
             if (!IsGraphMode(G.Choice) || !w_.isVisible()) continue;
             // The parameters change the graph as a Draw with them would.
             G.FunctionCalled = true;
             w_.Image1->update();
-            if (!w_.RedrawTurned([this] { return !pending_; })) {
+            if (!w_.RedrawTurned([this] { return !abandon_; })) {
                 ++abandoned_;
                 continue;
             }
             if (contours) w_.Contours->Redraw();
             ++redraws_;
+            shown_.start();
         }
     }
     running_ = false;

@@ -7,10 +7,14 @@
 /// Drawings never queue up: a value that arrives while a drawing runs (the
 /// drawing processes events) abandons that drawing at its next grid cell, as
 /// Cancel Draw would, and the loop draws the newest values instead, so the
-/// last value asked for is always the one drawn. A value that arrives while
+/// last value asked for is always the one drawn. So that a hand that moves
+/// faster than the graph draws still sees it follow, a drawing is let finish
+/// once the picture has stood unchanged for the frame time; the newest value
+/// is drawn right after it. A value that arrives while
 /// another command draws, or a modal dialog is up, is kept and drawn as soon
 /// as the window is free.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -32,6 +36,10 @@ public:
     /// Parameter k (1..6) is to take `value`; draws now, or abandons the
     /// running live drawing for it, or keeps it for when the window is free.
     void Request(int k, double value);
+    /// The longest a moving slider leaves the picture unchanged, when the
+    /// graph draws in less: 33 ms unless set, 30 pictures a second.
+    void setFrameMs(int ms) { frameMs_ = ms; }
+
     /// Whether a live drawing runs now.
     bool Running() const { return running_; }
     /// Whether a value waits to be drawn.
@@ -52,10 +60,15 @@ private:
     std::array<double, 7> want_{};
     std::array<bool, 7> wanted_{};
     bool pending_ = false;
+    /// The running drawing is to be abandoned for a newer value.
+    bool abandon_ = false;
     bool running_ = false;
+    int frameMs_ = 33;
     int redraws_ = 0;
     int abandoned_ = 0;
     QTimer retry_;
+    /// Since the last picture was finished, or the first drawing began.
+    QElapsedTimer shown_;
 };
 
 }  // namespace vemlo

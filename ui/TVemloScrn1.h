@@ -240,8 +240,8 @@ public:
     void Arrow4Click();
     /// The arrows' sequence once the angle is turned and its box rewritten:
     /// new transform, cleared image, the whole graph again, pictures, axes.
-    /// When `carryOn` is given and says false once the graph is drawn, the
-    /// pictures and axes are left out and false is returned (the drawing was
+    /// When `carryOn` is given and says false before or after the graph is
+    /// drawn, the rest is left out and false is returned (the drawing was
     /// abandoned for a newer one).
     bool RedrawTurned(const std::function<bool()>& carryOn = {});
 

@@ -78,6 +78,7 @@ bool TVemloScrn1::RedrawTurned(const std::function<bool()>& carryOn) {
     GraphState& G = TheGraph();
     UpdateView(G);
     ScreenSetup();
+    if (carryOn && !carryOn()) return false;
     G.Drawing = true;
     DrawBtn->show();
     DrawRequest request = GraphRequest();

@@ -47,6 +47,7 @@ protected:
         for (int k = 1; k <= 6; ++k) Panel()->SetPlaying(k, false);
         Panel()->hide();
         VemloScrn1->Host1.setEventInterval(8);
+        Live()->setFrameMs(33);
         if (VemloScrn1->DrawBox1->isChecked()) VemloScrn1->DrawBox1->trigger();
         UiTest::TearDown();
     }
@@ -177,6 +178,7 @@ TEST_F(ParamTest, ANewValueDuringADrawingAbandonsItAndTheLastIsDrawn) {
     Start(kGraphs[0]);
     ShowPanel();
     VemloScrn1->Host1.setEventInterval(0);  // events at every cell
+    Live()->setFrameMs(60000);              // however slow the machine, the picture is young
     const int redraws = Live()->Redraws(), abandoned = Live()->Abandoned();
     QTimer::singleShot(0, [] { SliderA()->setValue(70); });
     QTimer::singleShot(0, [] { SliderA()->setValue(80); });
@@ -189,12 +191,31 @@ TEST_F(ParamTest, ANewValueDuringADrawingAbandonsItAndTheLastIsDrawn) {
     EXPECT_TRUE(TheGraph().Drawing) << "the abandoned drawing left no cancel behind";
     const QImage last = Picture();
     VemloScrn1->Host1.setEventInterval(8);
+    Live()->setFrameMs(33);
 
     Start(kGraphs[0]);
     TypeIntoDialog(3);
     VemloScrn1->ClearScreen1->trigger();
     VemloScrn1->DrawButn2->click();
     EXPECT_TRUE(last == Picture());
+}
+
+// Once the picture has stood for the frame time, the running drawing is let
+// finish so that a fast hand still sees the graph follow; the newest value
+// comes right after it, the one in between is never drawn.
+TEST_F(ParamTest, APictureThatStoodTheFrameTimeIsFinishedFirst) {
+    Start(kGraphs[0]);
+    ShowPanel();
+    VemloScrn1->Host1.setEventInterval(0);
+    Live()->setFrameMs(0);
+    const int redraws = Live()->Redraws(), abandoned = Live()->Abandoned();
+    QTimer::singleShot(0, [] { SliderA()->setValue(70); });
+    QTimer::singleShot(0, [] { SliderA()->setValue(80); });
+    SliderA()->setValue(60);
+    QApplication::processEvents();
+    EXPECT_EQ(Live()->Abandoned(), abandoned);
+    EXPECT_EQ(Live()->Redraws(), redraws + 2);
+    EXPECT_DOUBLE_EQ(TheGraph().Par[1], 3);
 }
 
 struct PlayRow {
