@@ -122,16 +122,20 @@ void ParameterPanel::MakeRow(int k, QWidget* parent) {
     r.timer = new QTimer(this);
     r.timer->setObjectName(Name("ParamTimer", k));
 
-    auto label = [&](const char* text) { return new QLabel(QString::fromLatin1(text), r.box); };
+    auto label = [&](const char* text, const char* stem) {
+        auto* l = new QLabel(QString::fromLatin1(text), r.box);
+        l->setObjectName(Name(stem, k));
+        return l;
+    };
     grid->addWidget(r.slider, 0, 0, 1, 3);
     grid->addWidget(r.value, 0, 3);
-    grid->addWidget(label("from"), 1, 0);
+    grid->addWidget(label("from", "ParamFromLabel"), 1, 0);
     grid->addWidget(r.min, 1, 1);
-    grid->addWidget(label("to"), 1, 2);
+    grid->addWidget(label("to", "ParamToLabel"), 1, 2);
     grid->addWidget(r.max, 1, 3);
-    grid->addWidget(label("step"), 2, 0);
+    grid->addWidget(label("step", "ParamStepLabel"), 2, 0);
     grid->addWidget(r.step, 2, 1);
-    grid->addWidget(label("steps/s"), 2, 2);
+    grid->addWidget(label("steps/s", "ParamSpeedLabel"), 2, 2);
     grid->addWidget(r.speed, 2, 3);
     grid->addWidget(r.play, 3, 0);
     grid->addWidget(r.mode, 3, 1, 1, 3);
