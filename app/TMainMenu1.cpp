@@ -148,7 +148,7 @@ void TMainMenu1::Chosen() {
     const QSize screen = ScreenSize();
     const WindowSize size = ApplyModeDefaults(G, screen.width(), screen.height());
     VemloScrn1->NewGraphWidgets();
-    VemloScrn1->resize(size.width, size.height);
+    VemloScrn1->resize(size.width + VemloScrn1->SideWidth(), size.height);
     if (!VemloScrn1->isVisible()) CentreOnScreen(VemloScrn1);
     VemloScrn1->show();
     VemloScrn1->raise();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ColorMap.h"
+#include "engine/ParameterSlider.h"
 #include "engine/Types.h"
 #include "formula/FormulaState.h"
 
@@ -38,6 +39,9 @@ struct GraphState : FormulaState {
 
     // Parameters as entered (a..f at 1..6); A..F in FormulaState are the copies used.
     ParValues Par{};
+    // How each parameter moves on its slider (1..6 as Par); these start at
+    // the slider's own defaults, not at zero, and a new mode keeps them.
+    ParameterSliders Sliders{};
 
     // Grid and curve step.
     double DeltaX = 0, DeltaY = 0;

@@ -29,11 +29,21 @@ struct Parameter {
     int index;
 };
 
+/// One number of the slider of parameter `index` (1..6).
+struct SliderNumber {
+    int index;
+    double ParameterSlider::*member;
+};
+/// How the slider of parameter `index` plays.
+struct SliderPlay {
+    int index;
+};
+
 /// Where a setting lives: a member of the graph, a parameter, or a switch of the window.
 using FieldRef = std::variant<double GraphState::*, std::int32_t GraphState::*, bool GraphState::*,
                               Color GraphState::*, std::string GraphState::*, DrawingColors GraphState::*,
                               ColorMapKind GraphState::*, ColorRangeKind GraphState::*, Parameter,
-                              bool GraphSwitches::*>;
+                              SliderNumber, SliderPlay, bool GraphSwitches::*>;
 
 /// What a value must be: numbers within [lo, hi]; a text a formula that reads,
 /// or a title of at most 50 characters.
@@ -55,6 +65,9 @@ struct GraphField {
 
 using G = GraphState;
 
+/// The play modes as the file names them, in the order of PlayMode.
+const char* const kPlayNames[3] = {"once", "loop", "backAndForth"};
+
 // Every setting of a graph file, one row each.
 const GraphField GraphFields[] = {
     {"formulas/f", &G::SFunc, kFormula},
@@ -67,6 +80,36 @@ const GraphField GraphFields[] = {
     {"parameters/d", Parameter{4}},
     {"parameters/e", Parameter{5}},
     {"parameters/f", Parameter{6}},
+    {"sliders/aMin", SliderNumber{1, &ParameterSlider::Min}},
+    {"sliders/aMax", SliderNumber{1, &ParameterSlider::Max}},
+    {"sliders/aStep", SliderNumber{1, &ParameterSlider::Step}, kPositive},
+    {"sliders/aSpeed", SliderNumber{1, &ParameterSlider::Speed}, kPositive},
+    {"sliders/aPlay", SliderPlay{1}},
+    {"sliders/bMin", SliderNumber{2, &ParameterSlider::Min}},
+    {"sliders/bMax", SliderNumber{2, &ParameterSlider::Max}},
+    {"sliders/bStep", SliderNumber{2, &ParameterSlider::Step}, kPositive},
+    {"sliders/bSpeed", SliderNumber{2, &ParameterSlider::Speed}, kPositive},
+    {"sliders/bPlay", SliderPlay{2}},
+    {"sliders/cMin", SliderNumber{3, &ParameterSlider::Min}},
+    {"sliders/cMax", SliderNumber{3, &ParameterSlider::Max}},
+    {"sliders/cStep", SliderNumber{3, &ParameterSlider::Step}, kPositive},
+    {"sliders/cSpeed", SliderNumber{3, &ParameterSlider::Speed}, kPositive},
+    {"sliders/cPlay", SliderPlay{3}},
+    {"sliders/dMin", SliderNumber{4, &ParameterSlider::Min}},
+    {"sliders/dMax", SliderNumber{4, &ParameterSlider::Max}},
+    {"sliders/dStep", SliderNumber{4, &ParameterSlider::Step}, kPositive},
+    {"sliders/dSpeed", SliderNumber{4, &ParameterSlider::Speed}, kPositive},
+    {"sliders/dPlay", SliderPlay{4}},
+    {"sliders/eMin", SliderNumber{5, &ParameterSlider::Min}},
+    {"sliders/eMax", SliderNumber{5, &ParameterSlider::Max}},
+    {"sliders/eStep", SliderNumber{5, &ParameterSlider::Step}, kPositive},
+    {"sliders/eSpeed", SliderNumber{5, &ParameterSlider::Speed}, kPositive},
+    {"sliders/ePlay", SliderPlay{5}},
+    {"sliders/fMin", SliderNumber{6, &ParameterSlider::Min}},
+    {"sliders/fMax", SliderNumber{6, &ParameterSlider::Max}},
+    {"sliders/fStep", SliderNumber{6, &ParameterSlider::Step}, kPositive},
+    {"sliders/fSpeed", SliderNumber{6, &ParameterSlider::Speed}, kPositive},
+    {"sliders/fPlay", SliderPlay{6}},
     {"domain/minX", &G::MinX},
     {"domain/maxX", &G::MaxX},
     {"domain/minY", &G::MinY},
@@ -182,6 +225,10 @@ QJsonValue ValueOf(const GraphField& f, const GraphState& g, const GraphSwitches
             using R = decltype(ref);
             if constexpr (std::is_same_v<R, Parameter>) {
                 return g.Par[static_cast<std::size_t>(ref.index)];
+            } else if constexpr (std::is_same_v<R, SliderNumber>) {
+                return g.Sliders[static_cast<std::size_t>(ref.index)].*ref.member;
+            } else if constexpr (std::is_same_v<R, SliderPlay>) {
+                return QString::fromLatin1(kPlayNames[static_cast<int>(g.Sliders[static_cast<std::size_t>(ref.index)].Play)]);
             } else if constexpr (std::is_same_v<R, bool GraphSwitches::*>) {
                 return s.*ref;
             } else if constexpr (std::is_same_v<R, Color GraphState::*>) {
@@ -223,6 +270,17 @@ QString ReadValue(const GraphField& f, const QJsonValue& v, GraphState& g, Graph
                 const QString e = ReadNumber(v, f.limits, d);
                 if (e.isEmpty()) g.Par[static_cast<std::size_t>(ref.index)] = d;
                 return e;
+            } else if constexpr (std::is_same_v<R, SliderNumber>) {
+                const QString e = ReadNumber(v, f.limits, d);
+                if (e.isEmpty()) g.Sliders[static_cast<std::size_t>(ref.index)].*ref.member = d;
+                return e;
+            } else if constexpr (std::is_same_v<R, SliderPlay>) {
+                for (int i = 0; i < 3; ++i)
+                    if (v.toString() == QLatin1String(kPlayNames[i])) {
+                        g.Sliders[static_cast<std::size_t>(ref.index)].Play = static_cast<PlayMode>(i);
+                        return {};
+                    }
+                return QStringLiteral("once, loop or backAndForth is expected");
             } else if constexpr (std::is_same_v<R, bool GraphSwitches::*> || std::is_same_v<R, bool GraphState::*>) {
                 if (!v.isBool()) return QStringLiteral("true or false is expected");
                 if constexpr (std::is_same_v<R, bool GraphSwitches::*>)
@@ -429,6 +487,8 @@ void ApplyGraphSettings(const GraphState& from, GraphState& to) {
                 using R = decltype(ref);
                 if constexpr (std::is_same_v<R, Parameter>)
                     to.Par[static_cast<std::size_t>(ref.index)] = from.Par[static_cast<std::size_t>(ref.index)];
+                else if constexpr (std::is_same_v<R, SliderNumber> || std::is_same_v<R, SliderPlay>)
+                    to.Sliders[static_cast<std::size_t>(ref.index)] = from.Sliders[static_cast<std::size_t>(ref.index)];
                 else if constexpr (!std::is_same_v<R, bool GraphSwitches::*>)
                     to.*ref = from.*ref;
             },

@@ -65,6 +65,7 @@ void CommandGuard::unlock() {
     }
     disabled_.clear();
     windows_.clear();
+    allowed_ = nullptr;
     shown_ = false;
 }
 
@@ -95,7 +96,7 @@ void CommandGuard::disable() {
     // The start menu, the help and the listing must not act on the graph
     // while it is drawn either.
     for (const QPointer<QWidget>& top : windows_)
-        if (top && top->isVisible() && top->isEnabled()) disabled_.emplace_back(top.data());
+        if (top && top != allowed_ && top->isVisible() && top->isEnabled()) disabled_.emplace_back(top.data());
     for (const QPointer<QObject>& o : disabled_) {
         if (auto* a = qobject_cast<QAction*>(o.data()))
             a->setEnabled(false);
@@ -109,6 +110,7 @@ bool CommandGuard::blocks(QObject* o) const {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) return false;
     if (Within(w, w_.DrawBtn) || Within(w, w_.Image1)) return false;
+    if (allowed_ && Within(w, allowed_)) return false;
     const QWidget* top = w->window();
     if (top == &w_) return true;
     for (const QPointer<QWidget>& locked : windows_)

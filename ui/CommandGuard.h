@@ -29,6 +29,9 @@ public:
     void lock();
     /// Ends guarding and enables exactly what was disabled.
     void unlock();
+    /// Leaves the controls inside w usable during the next drawing (until
+    /// unlock): a drawing started by one of them takes its further input.
+    void allow(QWidget* w) { allowed_ = w; }
     /// How long a drawing runs before its commands show disabled, in
     /// milliseconds; 0 disables them at once.
     void setDelay(int ms) { delayMs_ = ms; }
@@ -53,6 +56,7 @@ private:
     QTimer timer_;
     std::vector<QPointer<QWidget>> windows_;  ///< other windows open when the drawing began
     std::vector<QPointer<QObject>> disabled_;
+    QPointer<QWidget> allowed_;
 };
 
 }  // namespace vemlo

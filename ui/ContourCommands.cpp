@@ -22,15 +22,25 @@ ContourCommands::ContourCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
 void ContourCommands::Draw4Click() {
     if (w_.Busy()) return;
     CommandLock lock(w_);
-    GraphState& G = TheGraph();
-    const bool threeD = ContourDlg && ContourDlg->CheckBox1->isChecked();
-    DrawContours(G, w_.Image1->canvas(), w_.Host1, G.IUB, G.JUB, G.NC, threeD);
-    w_.ContoursShown = true;
+    DrawLevels();
     if (ZlevelsFm) {
         ZlevelsFm->close();
         ZlevelsFm->show();
     }
     w_.ComposePictures();
+}
+
+void ContourCommands::Redraw() {
+    DrawLevels();
+    if (ZlevelsFm && ZlevelsFm->isVisible()) ZlevelsFm->FormShow();
+    w_.ComposePictures();
+}
+
+void ContourCommands::DrawLevels() {
+    GraphState& G = TheGraph();
+    const bool threeD = ContourDlg && ContourDlg->CheckBox1->isChecked();
+    DrawContours(G, w_.Image1->canvas(), w_.Host1, G.IUB, G.JUB, G.NC, threeD);
+    Shown = true;
 }
 
 void ContourCommands::Edit6Click() {

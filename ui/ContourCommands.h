@@ -21,8 +21,19 @@ public:
     void Draw4Click();
     /// Contours > Edit: the pictures composed, then the contour dialog.
     void Edit6Click();
+    /// The contours drawn again over the graph as Draw draws them, inside a
+    /// drawing command that holds the lock; an open levels window lists the
+    /// new levels. Then the pictures composed.
+    void Redraw();
+
+    /// Whether the picture shows contours: set by drawing them, cleared when
+    /// the graphing image is cleared (ScreenSetup).
+    bool Shown = false;
 
 private:
+    /// The contours of the current function over the image.
+    void DrawLevels();
+
     TVemloScrn1& w_;
 };
 

@@ -11,6 +11,7 @@
 #include "ui/Globals.h"
 #include "ui/Kit.h"
 #include "ui/UndoHistory.h"
+#include "ui/ParameterPanel.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 
@@ -83,8 +84,9 @@ bool DragTurn::eventFilter(QObject* watched, QEvent* event) {
 
 void DragTurn::Press(QPoint at) {
     // A drag may begin while the last one's redraw still runs: its moves
-    // join that redraw's loop.
-    if (!Free() && !turning_) return;
+    // join that redraw's loop. It may also begin while a parameter's slider
+    // redraws (a parameter that plays): it turns once that redraw is done.
+    if (!Free() && !turning_ && !(w_.Params && w_.Params->Redrawing())) return;
     dragging_ = true;
     last_ = at;
     ShowHand();

@@ -114,7 +114,7 @@ GraphSwitches GraphFileCommands::Switches() const {
     GraphSwitches s;
     s.drawBox = w_.DrawBox1->isChecked();
     s.contours3D = ContourDlg && ContourDlg->CheckBox1->isChecked();
-    s.contoursDrawn = w_.ContoursShown;
+    s.contoursDrawn = w_.Contours && w_.Contours->Shown;
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QStatusBar>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "ui/Globals.h"
 #include "ui/Kit.h"
 #include "ui/MovieCommands.h"
+#include "ui/ParameterPanel.h"
 #include "ui/TImage.h"
 #include "ui/UndoHistory.h"
 
@@ -76,6 +78,9 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     ConnectButtons();
     Drag = new DragTurn(*this);
     Guard = new CommandGuard(*this);
+    Params = new ParameterPanel(*this);
+    ParameterSliders1 = Params->ToggleAction();
+    View2->addAction(ParameterSliders1);
     GraphFiles = new GraphFileCommands(*this);
     // Last: it records after every command connected above.
     History = new UndoHistory(*this);
@@ -97,7 +102,12 @@ void TVemloScrn1::FormCreate() {
     update();
 }
 
+int TVemloScrn1::SideWidth() const { return Params ? Params->Widened() : 0; }
+
 TVemloScrn1::~TVemloScrn1() {
+    // The dock goes first, while the window it resizes is still whole.
+    delete Params;
+    Params = nullptr;
     if (VemloScrn1 == this) VemloScrn1 = nullptr;
 }
 

@@ -9,10 +9,12 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Settings.h"
 #include "ui/Bitmap.h"
 #include "ui/Preferences.h"
 #include "ui/QtHost.h"
@@ -37,6 +39,7 @@ class ExportCommands;
 class FileCommands;
 class GraphFileCommands;
 class MovieCommands;
+class ParameterPanel;
 class TArrow;
 class TImage;
 class TPanel;
@@ -213,11 +216,16 @@ public:
     CommandGuard* Guard = nullptr;
     /// Graph files: open, save, recent files, drops, caption, recovery copy.
     GraphFileCommands* GraphFiles = nullptr;
-    /// Whether the contour levels were drawn on the graphing image since it
-    /// was last cleared.
-    bool ContoursShown = false;
     /// Undo and redo of the settings and the view.
     UndoHistory* History = nullptr;
+    /// The parameters a..f on sliders, in a dock beside the graph.
+    ParameterPanel* Params = nullptr;
+    /// View > "Parameter Sliders": shows and hides that dock.
+    QAction* ParameterSliders1 = nullptr;
+    /// The width the window has grown by for the docked parameter panel;
+    /// the graph is laid out in the width without it.
+    int SideWidth() const;
+    int LayoutWidth() const { return width() - SideWidth(); }
 
     /// The widget side of a new graph's defaults: labels and title bar
     /// emptied, compass boxes at 30 and 40, Cancel Draw hidden, canvas font.
@@ -271,6 +279,9 @@ public:
     void GraphTitle1Click();
     /// Writes the formula labels; Label2 only when given.
     void WriteFormulaLabels(const FormulaLabels& labels);
+    /// Writes the given parameter labels (Label3..Label8 for a..f); the
+    /// others keep their text.
+    void WriteParameterLabels(const ParamLabels& labels);
 
     // The view (TVemloScrn1View.cpp).
     void View1Click();
@@ -289,7 +300,10 @@ public:
     void Arrow4Click();
     /// The arrows' sequence once the angle is turned and its box rewritten:
     /// new transform, cleared image, the whole graph again, pictures, axes.
-    void RedrawTurned();
+    /// When `carryOn` is given and says false before or after the graph is
+    /// drawn, the rest is left out and false is returned (the drawing was
+    /// abandoned for a newer one).
+    bool RedrawTurned(const std::function<bool()>& carryOn = {});
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -22,6 +22,7 @@
 #include "ui/GraphFileCommands.h"
 #include "ui/Kit.h"
 #include "ui/StatusNotes.h"
+#include "ui/ParameterPanel.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 
@@ -87,6 +88,8 @@ void TVemloScrn1::DrawOnce() {
     }
     QCoreApplication::processEvents();
     Axes(G, Image1->canvas());
+    // A sample or a pasted graph may have brought other formulas.
+    if (Params) Params->Refresh();
 }
 
 DrawRequest TVemloScrn1::GraphRequest() const {

@@ -11,6 +11,8 @@
 #include "engine/DrawGraph.h"
 #include "engine/View.h"
 #include "ui/ColorFm.h"
+#include "ui/ContourCommands.h"
+#include "ui/ParameterPanel.h"
 #include "ui/Globals.h"
 #include "ui/GraphFileCommands.h"
 #include "ui/Kit.h"
@@ -50,7 +52,7 @@ QSize Shortfall(const QWidget* client, QSize area, const QWidget* image, const Q
 
 void TVemloScrn1::Second() {
     GraphState& G = TheGraph();
-    const int W = width(), H = height();
+    const int W = LayoutWidth(), H = height();
     G.FLeft = RoundEven(W * 0.12L);
     G.FHi = RoundEven(H * 0.1L);
     if (ModeOf(G.Choice).square) {
@@ -92,6 +94,7 @@ void TVemloScrn1::Frame() {
 void TVemloScrn1::ScreenSetup() {
     GraphState& G = TheGraph();
     Frame();
+    if (Contours) Contours->Shown = false;
 
     Image1->removePicture();
     Image1->setGeometry(G.FLeft + 1, G.FHi + 1, std::max(0, G.FRight - G.FLeft - 2), Image1->height());
@@ -110,7 +113,6 @@ void TVemloScrn1::ScreenSetup() {
     Panel3->move(G.FRight + 25, Image1->y());
     Panel2->setGeometry(Image1->x(), Image1->y() - 30, Image1->width(), Panel2->height());
     DrawBtn->move(G.FRight + 25, G.FLo - 30);
-    ContoursShown = false;
 
     Tick(G, Image1->canvas());
 
@@ -153,6 +155,7 @@ void TVemloScrn1::FormShow() {
     }
     Frame();
     if (GraphFiles) GraphFiles->NewGraph();
+    if (Params) Params->Refresh();
     QCoreApplication::processEvents();
 }
 

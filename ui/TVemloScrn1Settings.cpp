@@ -9,6 +9,7 @@
 #include "ui/Kit.h"
 #include "ui/Param1.h"
 #include "ui/StatusNotes.h"
+#include "ui/ParameterPanel.h"
 #include "ui/TVemloScrn1.h"
 
 namespace vemlo {
@@ -18,11 +19,16 @@ void TVemloScrn1::Function1Click() {
     GraphState& G = TheGraph();
     ChangeFunc(G, *EqnDlg);
     if (IsGraphMode(G.Choice)) WriteFormulaLabels(FunctionLabels(G, false));
+    if (Params) Params->Refresh();
 }
 
 void TVemloScrn1::Parameters1Click() {
     if (!ParamDlg) return;
-    const ParamLabels labels = ChangeParameters(TheGraph(), *ParamDlg);
+    WriteParameterLabels(ChangeParameters(TheGraph(), *ParamDlg));
+    if (Params) Params->Refresh();
+}
+
+void TVemloScrn1::WriteParameterLabels(const ParamLabels& labels) {
     QLabel* const targets[7] = {nullptr, Label3, Label4, Label5, Label6, Label7, Label8};
     for (int k = 1; k <= 6; ++k)
         if (const auto& text = labels[static_cast<std::size_t>(k)])

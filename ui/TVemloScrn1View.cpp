@@ -99,12 +99,13 @@ void TVemloScrn1::Arrow3Click() {
     RedrawTurned();
 }
 
-void TVemloScrn1::RedrawTurned() {
+bool TVemloScrn1::RedrawTurned(const std::function<bool()>& carryOn) {
     GraphState& G = TheGraph();
     // The last complete picture stays on show until the new one is done.
     Image1->holdShown();
     UpdateView(G);
     ScreenSetup();
+    if (carryOn && !carryOn()) return false;
     G.Drawing = true;
     // Cancel Draw shows once the redraw lasts as long as the commands take
     // to show disabled: at each step of a drag it would only flash.
@@ -117,11 +118,13 @@ void TVemloScrn1::RedrawTurned() {
     DrawGraph(G, Image1->canvas(), Host1, request);
     cancelShown.stop();
     DrawBtn->hide();
+    if (carryOn && !carryOn()) return false;
     ComposePictures();
     QCoreApplication::processEvents();
     update();
     Axes(G, Image1->canvas());
     Image1->showDrawn();
+    return true;
 }
 
 }  // namespace vemlo

@@ -46,6 +46,7 @@ GraphState Unusual(char m) {
     g.IUB = 40, g.JUB = 60, g.NC = 14;
     g.NumOfFrames = 32, g.FrameSpeed = 150;
     g.ColorByHeight = g.ColorBar = g.TrueProportions = g.NumberedAxes = true;
+    g.Sliders[2] = {-0.5, 2.25, 0.05, 4, PlayMode::BackAndForth};
     g.ColorMap = ColorMapKind::Cividis;
     g.ColorRange = ColorRangeKind::Box;
     return g;
@@ -82,6 +83,9 @@ TEST(GraphFile, EverySettingComesBackExactlyInEveryMode) {
         EXPECT_TRUE(back.ColorByHeight && back.ColorBar && back.TrueProportions && back.NumberedAxes);
         EXPECT_EQ(back.ColorMap, ColorMapKind::Cividis);
         EXPECT_EQ(back.ColorRange, ColorRangeKind::Box);
+        EXPECT_EQ(back.Sliders[2].Max, 2.25);
+        EXPECT_EQ(back.Sliders[2].Play, PlayMode::BackAndForth);
+        EXPECT_EQ(back.Sliders[1].Step, g.Sliders[1].Step);
     }
 }
 
@@ -156,6 +160,8 @@ TEST(GraphFile, BadTextsAreRefusedNamingTheLineOrKey) {
         {"mode 6", R"({"format": "vemlo-graph", "version": 1, "mode": 6})", "key mode"},
         {"unknown map", with(R"("heights": {"map": "jet"})"), "key heights/map"},
         {"unknown range", with(R"("heights": {"range": 3})"), "key heights/range"},
+        {"unknown play", with(R"("sliders": {"cPlay": "twice"})"), "key sliders/cPlay"},
+        {"zero slider step", with(R"("sliders": {"aStep": 0})"), "key sliders/aStep"},
         {"mode as text", R"({"format": "vemlo-graph", "version": 1, "mode": "1"})", "key mode"},
         {"no mode", R"({"format": "vemlo-graph", "version": 1})", "key mode"},
         {"phi beyond pi", with(R"("eye": {"phi": 4})"), "key eye/phi"},

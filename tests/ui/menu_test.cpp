@@ -59,6 +59,7 @@ const MenuRow kMenu[] = {
     {"ColorByHeight1", "Color by Height...", "View2", true},
     {"TrueProportions1", "True Proportions", "View2", true},
     {"Fit1", "Fit to Graph", "View2", true},
+    {"ParameterSliders1", "Parameter Sliders", "View2", true},
     {"Plane1", "Plane", "MainMenu1", true},
     {"Draw2", "Draw", "Plane1", true},
     {"Edit2", "Edit", "Plane1", true},

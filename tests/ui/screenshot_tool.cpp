@@ -6,12 +6,13 @@
 // modes 2, 3 and 4, "implicit" the implicit surface of the start menu's button
 // 6; "listing" shows the value listing of "draw" with a few lines selected. A
 // graph file (NAME.vemlo) is opened instead of pressing "1".
-// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|NAME.vemlo]
+// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|sliders|NAME.vemlo]
 // (under a display, e.g. xvfb-run)
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include "ui/Globals.h"
 #include "ui/GraphFileCommands.h"
 #include "ui/Kit.h"
+#include "ui/ParameterPanel.h"
 #include "ui/THelpDlg.h"
 #include "ui/TVemloScrn1.h"
 
@@ -59,6 +61,7 @@ const Sample kSamples[] = {
     {"arrows", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"listing", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"heights", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
+    {"sliders", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(a-x^2-y^2)+b")}}},
     {"cone", "btnChoice2", {{"Edit1", QStringLiteral("2-r/2")}}},
     {"helix",
      "btnChoice3",
@@ -89,7 +92,7 @@ int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 ||
         !(Is(which, "main") || Is(which, "start") || Is(which, "help") || drawing || graphFile)) {
         std::fputs("usage: vemlo_screenshot OUT.png "
-                   "[main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|NAME.vemlo]\n",
+                   "[main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|sliders|NAME.vemlo]\n",
                    stderr);
         return 2;
     }
@@ -118,6 +121,11 @@ int main(int argc, char** argv) {
             if (Is(which, "arrows")) {
                 VemloScrn1->Arrow4->click();
                 VemloScrn1->Arrow4->click();
+            }
+            if (Is(which, "sliders")) {
+                VemloScrn1->ParameterSliders1->trigger();
+                VemloScrn1->Params->Slider(1)->setValue(60);
+                VemloScrn1->Params->Slider(2)->setValue(40);
             }
             if (Is(which, "listing")) {
                 VemloScrn1->ListFunctionValues1->trigger();
