@@ -31,6 +31,10 @@ void EachSetting(A& a, B& b, F&& f) {
     f(a.IUB, b.IUB), f(a.JUB, b.JUB), f(a.NC, b.NC);
     f(a.NumOfFrames, b.NumOfFrames), f(a.FrameSpeed, b.FrameSpeed);
     f(a.Title, b.Title);
+    f(a.ImplicitGrid, b.ImplicitGrid);
+    f(a.ColorByHeight, b.ColorByHeight), f(a.ColorMap, b.ColorMap), f(a.ColorRange, b.ColorRange);
+    f(a.ColorBar, b.ColorBar), f(a.TrueProportions, b.TrueProportions), f(a.NumberedAxes, b.NumberedAxes);
+    f(a.Sliders, b.Sliders);
 }
 
 template <class A, class B, class F>

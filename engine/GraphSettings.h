@@ -47,6 +47,13 @@ struct GraphSettings {
 
     std::string Title;
 
+    std::int32_t ImplicitGrid = 0;
+    bool ColorByHeight = false;
+    ColorMapKind ColorMap = ColorMapKind::Viridis;
+    ColorRangeKind ColorRange = ColorRangeKind::Drawn;
+    bool ColorBar = false, TrueProportions = false, NumberedAxes = false;
+    ParameterSliders Sliders{};
+
     /// The settings of g.
     static GraphSettings Take(const GraphState& g);
     /// Writes the settings into g; everything else of g stays.

@@ -19,6 +19,10 @@ struct ParameterSlider {
     /// Steps a second while playing.
     double Speed = 10;
     PlayMode Play = PlayMode::Once;
+
+    friend bool operator==(const ParameterSlider& a, const ParameterSlider& b) {
+        return a.Min == b.Min && a.Max == b.Max && a.Step == b.Step && a.Speed == b.Speed && a.Play == b.Play;
+    }
 };
 
 /// The sliders of a..f at 1..6, as Par; entry 0 unused.

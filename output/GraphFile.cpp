@@ -416,7 +416,7 @@ GraphFileResult ReadGraphFile(const QByteArray& text) {
     if (!doc.value("mode").isDouble() || (mode != 1 && mode != 2 && mode != 3 && mode != 4 && mode != 5))
         return KeyFault("mode", QStringLiteral("1, 2, 3, 4 or 5 is expected"));
 
-    auto settings = std::make_unique<GraphSettings>();
+    auto settings = std::make_unique<GraphFileContent>();
     settings->graph = std::make_unique<GraphState>();
     GraphState& g = *settings->graph;
     g.Choice = mode == 5 ? ImplicitChoice : static_cast<char>('0' + static_cast<int>(mode));

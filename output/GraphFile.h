@@ -51,7 +51,7 @@ inline constexpr int kGraphFileVersion = 1;
 inline constexpr qint64 kMaxGraphFileBytes = 4 * 1024 * 1024;
 
 /// What a file holds, ready to apply.
-struct GraphSettings {
+struct GraphFileContent {
     /// The mode defaults with the file's entries over them.
     std::unique_ptr<GraphState> graph;
     GraphSwitches switches;
@@ -62,7 +62,7 @@ struct GraphSettings {
 
 /// The reader's answer: settings, or the fault ("line 3: ..." or "key eye/rho: ...").
 struct GraphFileResult {
-    std::unique_ptr<GraphSettings> settings;
+    std::unique_ptr<GraphFileContent> settings;
     QString error;
     bool ok() const { return settings != nullptr; }
 };

@@ -158,7 +158,7 @@ bool GraphFileCommands::OpenFile(const QString& fileName) {
     return true;
 }
 
-void GraphFileCommands::Show(const GraphSettings& s) {
+void GraphFileCommands::Show(const GraphFileContent& s) {
     GraphState& G = TheGraph();
     G.Choice = s.graph->Choice;
     const QSize screen = ScreenSize();

@@ -92,7 +92,7 @@ protected:
 
 private:
     /// Shows the settings in the window and draws them.
-    void Show(const GraphSettings& s);
+    void Show(const GraphFileContent& s);
     void RememberRecent(const QString& fileName);
     void FillRecent();
     void Complain(const QString& text);

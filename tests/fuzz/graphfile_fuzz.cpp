@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(!first.error.isEmpty());
         return 0;
     }
-    const vemlo::GraphSettings& s = *first.settings;
+    const vemlo::GraphFileContent& s = *first.settings;
     const QByteArray written = vemlo::WriteGraphFile(*s.graph, s.switches, s.keptAside);
     const vemlo::GraphFileResult again = vemlo::ReadGraphFile(written);
     Check(again.ok());
