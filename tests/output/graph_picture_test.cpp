@@ -78,7 +78,7 @@ TEST(GraphPicture, ScaleDrawsPensAndFontsLarger) {
     GraphState one = Waves(), two = Waves();
     DisplayList a, b;
     const QImage small = DrawGraphPicture(one, 200, 150, EvalPath::Compiled, false, &a);
-    const QImage large = DrawGraphPicture(two, 400, 300, EvalPath::Compiled, false, &b, nullptr, 2);
+    const QImage large = DrawGraphPicture(two, 400, 300, EvalPath::Compiled, false, &b, nullptr, 1, 2);
     EXPECT_EQ(large.size(), QSize(400, 300));
     auto widest = [](const DisplayList& l, DisplayList::Kind kind, int DisplayList::Op::*field) {
         int most = 0;
@@ -93,7 +93,7 @@ TEST(GraphPicture, ScaleDrawsPensAndFontsLarger) {
     EXPECT_EQ(a.texts(), b.texts());
     // Scale 1 is the plain drawing to the pixel.
     GraphState three = Waves();
-    EXPECT_EQ(DrawGraphPicture(three, 200, 150, EvalPath::Compiled, false, nullptr, nullptr, 1), small);
+    EXPECT_EQ(DrawGraphPicture(three, 200, 150, EvalPath::Compiled, false, nullptr, nullptr, 1, 1), small);
 }
 
 }  // namespace

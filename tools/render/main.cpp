@@ -183,8 +183,16 @@ QString Explained(const std::vector<NamedFormula>& formulas) {
         const vemlo::FormulaProblem p = vemlo::DiagnoseFormula(f.second);
         if (!p.found()) continue;
         const QString lead = "  " + f.first + " ";
-        out += "\n" + lead + QString::fromStdString(f.second) + "\n" +
-               QString(lead.size() + static_cast<int>(p.position), ' ') + "^ " +
+        // A long formula is shown by the stretch around its fault.
+        constexpr int kAround = 20;
+        const QString text = QString::fromStdString(f.second);
+        const int at = static_cast<int>(p.position);
+        const int from = std::max(0, at - kAround);
+        const int to = std::min(static_cast<int>(text.size()), at + kAround);
+        const QString before = from > 0 ? QStringLiteral("...") : QString();
+        const QString after = to < text.size() ? QStringLiteral("...") : QString();
+        out += "\n" + lead + before + text.mid(from, to - from) + after + "\n" +
+               QString(lead.size() + before.size() + (at - from), ' ') + "^ " +
                QString::fromStdString(vemlo::ProblemText(p));
     }
     return out;
