@@ -64,10 +64,14 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     setObjectName(QStringLiteral("VemloScrn1"));
     CreateComponents();
     CreateMenu();
-    // Says what the program changed of what was typed; the graphing
-    // rectangle is laid out from the window's size, so it keeps its place.
+    // Says what the program changed of what was typed. It shows only while
+    // it has something to say: the window's parts are laid out in the whole
+    // window below the menu, and the bar would cover the lowest of them.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setAccessibleName(QStringLiteral("Status"));
+    statusBar()->hide();
+    connect(statusBar(), &QStatusBar::messageChanged, this,
+            [this](const QString& message) { statusBar()->setVisible(!message.isEmpty()); });
     PreferencesDlg = new TPreferencesDlg(this);
     Decorations = new DecorationCommands(*this);
     Contours = new ContourCommands(*this);

@@ -145,10 +145,8 @@ void TVemloScrn1::FormShow() {
     // A window too small for its parts (on a tiny screen) grows until they
     // fit; on a screen that holds them, the window keeps its size.
     for (int tries = 0; tries < 40; ++tries) {
-        // The client area: the window less the menu bar and the status bar.
-        const int bars = menuBar()->sizeHint().height() +
-                         (statusBar()->isVisibleTo(this) ? statusBar()->sizeHint().height() : 0);
-        const QSize more = Shortfall(Client, QSize(LayoutWidth(), height() - bars), Image1, DrawBtn);
+        const QSize more =
+            Shortfall(Client, QSize(LayoutWidth(), height() - menuBar()->sizeHint().height()), Image1, DrawBtn);
         if (more.width() <= 0 && more.height() <= 0) break;
         resize(width() + (more.width() > 0 ? std::max(more.width(), width() / 20 + 1) : 0),
                height() + (more.height() > 0 ? std::max(more.height(), height() / 20 + 1) : 0));

@@ -67,7 +67,8 @@ void TVemloScrn1::Preferences1Click() {
 }
 
 void TVemloScrn1::ReportRepairs(const QString& notes) {
-    if (!notes.isEmpty()) statusBar()->showMessage(notes);
+    // Shown for a while, then the bar goes again.
+    if (!notes.isEmpty()) statusBar()->showMessage(notes, 10000);
 }
 
 }  // namespace vemlo
