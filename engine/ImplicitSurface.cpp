@@ -2,6 +2,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/ColorMap.h"
 #include "engine/Facets.h"
 #include "engine/Implicit.h"
 #include "engine/Listing.h"
@@ -31,8 +32,9 @@ Color TriangleColor(GraphState& g, const Eye& e, const Vec3& c, const Vec3& n) {
 
 // The facets of the mesh's triangles, at 1..k of the returned list (element 0
 // unused, as in the facet store). A triangle with a corner that cannot be
-// placed in the image is left out.
-QuadList MeshFacets(GraphState& g, const TriangleMesh& mesh) {
+// placed in the image is left out. With `heights`, each facet's mean height
+// and shading angle (NaN when unshaded) for colouring by height.
+QuadList MeshFacets(GraphState& g, const TriangleMesh& mesh, std::vector<FacetHeight>* heights) {
     const Eye e = EyeOf(g);
     QuadList facets(1);
     facets.reserve(mesh.triangles.size() + 1);
@@ -60,7 +62,9 @@ QuadList MeshFacets(GraphState& g, const TriangleMesh& mesh) {
             const Vec3 b{p[t[2]].x - p[t[0]].x, p[t[2]].y - p[t[0]].y, p[t[2]].z - p[t[0]].z};
             n = {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
         }
+        g.NormAngle = std::nan("");
         f.FillColor = TriangleColor(g, e, c, n);
+        if (heights) heights->push_back({c.z, g.Shading ? g.NormAngle : std::nan("")});
         facets.push_back(f);
     }
     return facets;
@@ -87,7 +91,12 @@ void EvaluateImplicit(GraphState& g, Canvas& c, Host& h, EvalPath path) {
         g.FuncError = true;
         return;
     }
-    QuadList facets = MeshFacets(g, mesh);
+    std::vector<FacetHeight> heights;
+    QuadList facets = MeshFacets(g, mesh, g.ColorByHeight ? &heights : nullptr);
+    if (g.ColorByHeight) {
+        g.ColorSpan = SpanOf(g.ColorRange, heights, g.WMinZ, g.WMaxZ);
+        ColorFacets(g.ColorMap, g.ColorSpan, heights, facets);
+    }
     const int n = static_cast<int>(facets.size()) - 1;
     OrderFacets(facets, n);
     FillFacets(g, c, facets, n, FacetEdges::Triangle);

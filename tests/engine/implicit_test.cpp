@@ -13,6 +13,7 @@
 
 #include "engine/Description.h"
 #include "engine/DrawGraph.h"
+#include "engine/ColorMap.h"
 #include "engine/Implicit.h"
 #include "engine/Modes.h"
 #include "engine/Samples.h"
@@ -249,6 +250,33 @@ TEST_F(ImplicitDrawTest, DrawsEveryPlacedTriangleAsAFacetAndListsTheVertices) {
                   0),
               0u)
         << DescribeGraph(g, listing, false);
+}
+
+// Coloured by height, the sphere's triangles take the map's colours over the
+// heights its triangles span, just inside -2..2.
+TEST_F(ImplicitDrawTest, ColouredByHeightTheSphereSpansItsHeights) {
+    SetMode(ImplicitChoice);
+    g.SFunc = "x^2+y^2+z^2-4";
+    g.ImplicitGrid = 12;
+    g.Shading = false;
+    g.ColorByHeight = true;
+    g.ColorMap = ColorMapKind::Grey;
+    g.FunctionCalled = true;
+    DrawGraph(g, canvas, host);
+    ASSERT_FALSE(g.FuncError);
+    ASSERT_TRUE(g.ColorSpan.known);
+    EXPECT_GT(g.ColorSpan.lo, -2);
+    EXPECT_LT(g.ColorSpan.lo, -1.8);
+    EXPECT_LT(g.ColorSpan.hi, 2);
+    EXPECT_GT(g.ColorSpan.hi, 1.8);
+    std::set<Color> map;
+    for (int i = 0; i <= 255; ++i) map.insert(MapColor(ColorMapKind::Grey, i / 255.0));
+    std::set<Color> painted;
+    for (const auto& call : canvas.calls(RecordingCanvas::Op::Polygon)) painted.insert(call.brush);
+    EXPECT_GT(painted.size(), 10u);
+    for (Color c : painted) EXPECT_TRUE(map.count(c)) << std::hex << c;
+    EXPECT_TRUE(painted.count(MapColor(ColorMapKind::Grey, 0)));
+    EXPECT_TRUE(painted.count(MapColor(ColorMapKind::Grey, 1)));
 }
 
 TEST_F(ImplicitDrawTest, FormulaErrorAndCancel) {

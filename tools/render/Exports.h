@@ -9,9 +9,10 @@
 
 namespace vemlo {
 
-/// Exit statuses, as for pictures.
-enum ExitCode { kDrawn = 0, kBadCommandLine = 2, kFormulaFailed = 3, kNotWritten = 4 };
+/// What the render tool's exit status says.
+enum ExitCode { kDrawn = 0, kBadCommandLine = 2, kFormulaFailed = 3, kNotWritten = 4, kUnreadableFile = 5 };
 
+/// Says what went wrong on the error output; returns the status to exit with.
 int Fail(int code, const QString& text);
 
 /// Builds g's movie of `frames` frames at w x h and writes it at `fps`.

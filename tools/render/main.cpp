@@ -83,12 +83,12 @@ std::vector<double*> RangesOf(GraphState& g) {
 }
 
 // What the exit status says.
-enum ExitCode { kDrawn = 0, kBadCommandLine = 2, kFormulaFailed = 3, kNotWritten = 4, kUnreadableFile = 5 };
-
-int Fail(int code, const QString& text) {
-    std::fprintf(stderr, "vemlo_render: %s\n", qPrintable(text));
-    return code;
-}
+using vemlo::Fail;
+using vemlo::kBadCommandLine;
+using vemlo::kDrawn;
+using vemlo::kFormulaFailed;
+using vemlo::kNotWritten;
+using vemlo::kUnreadableFile;
 
 int BadCommandLine(const QString& text) { return Fail(kBadCommandLine, text + " (see vemlo_render --help)"); }
 
