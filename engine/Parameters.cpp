@@ -125,4 +125,21 @@ std::optional<std::string> SetParameter(GraphState& g, int k, double value) {
     return ParamPrefix(k) + ParamValueText(value);
 }
 
+std::vector<double> PlayedValues(const ParameterSlider& s, int maxFrames) {
+    const int steps = SliderSteps(s);
+    std::vector<int> positions;
+    for (int p = 0; p <= steps; ++p) positions.push_back(p);
+    if (s.Play == PlayMode::BackAndForth)
+        for (int p = steps - 1; p >= 1; --p) positions.push_back(p);
+    const int n = static_cast<int>(positions.size());
+    const int kept = std::max(1, std::min(n, maxFrames));
+    std::vector<double> values;
+    values.reserve(static_cast<std::size_t>(kept));
+    for (int i = 0; i < kept; ++i) {
+        const int at = kept == 1 ? 0 : static_cast<int>(std::lround(static_cast<double>(i) * (n - 1) / (kept - 1)));
+        values.push_back(SliderValue(s, positions[static_cast<std::size_t>(at)]));
+    }
+    return values;
+}
+
 }  // namespace vemlo

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/GraphState.h"
 #include "engine/ParameterSlider.h"
@@ -49,6 +50,12 @@ struct PlayTick {
 /// position comes position 0. BackAndForth: at either end the direction
 /// turns. A slider of no steps stops at once.
 PlayTick NextPlayTick(const ParameterSlider& s, int position, int direction);
+
+/// The values a slider takes as it plays through its range once, as the
+/// frames of a movie: Min to Max by its steps, then for BackAndForth back again
+/// to the step after Min (so the movie loops without showing an end twice).
+/// More than maxFrames values are thinned evenly, the first and the last kept.
+std::vector<double> PlayedValues(const ParameterSlider& s, int maxFrames);
 
 /// The range widened to hold `value` (a value typed beyond an end); a value
 /// that is not finite leaves it as it is.

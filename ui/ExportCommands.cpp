@@ -8,19 +8,25 @@
 
 #include "engine/Modes.h"
 #include "engine/Movie.h"
+#include "engine/Parameters.h"
 #include "engine/SurfaceMesh.h"
+#include "output/GraphPicture.h"
 #include "output/MeshFile.h"
 #include "output/MovieFile.h"
 #include "output/QImageCanvas.h"
 #include "ui/Globals.h"
 #include "ui/MeshFileDlg.h"
 #include "ui/MovieFileDlg.h"
+#include "ui/Kit.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 
 namespace vemlo {
 
 namespace {
+
+/// The most frames of a parameter's movie; a finer slider is thinned.
+constexpr int kMaxParameterFrames = 200;
 
 QFileDialog* MakeFileDialog(QWidget* parent, const char* name, const QStringList& filters) {
     auto* d = new QFileDialog(parent);
@@ -63,37 +69,24 @@ void ExportCommands::Complain(const QString& text) {
     box.exec();
 }
 
-void ExportCommands::SaveMovieAs1Click() {
-    if (w_.Busy()) return;
-    GraphState& G = TheGraph();
-    if (!IsGraphMode(G.Choice) || !ModeOf(G.Choice).movie || G.Movie.empty()) {
-        Complain(QStringLiteral("There is no movie to save: make one first with Movie > Create."));
-        return;
-    }
+QString ExportCommands::AskMovieFile() {
     const QString name = Chosen(MovieFileDialog1);
-    if (name.isEmpty()) return;
-    const MovieFormat format = MovieFormatOf(name);
-    if (format == MovieFormat::Unknown) {
+    if (name.isEmpty()) return {};
+    if (MovieFormatOf(name) == MovieFormat::Unknown) {
         Complain(QStringLiteral("Sorry, can only save a movie as GIF, MP4 or WebM"));
-        return;
+        return {};
     }
-    if (!ChooseFrameRate(G, *MovieFileDlg, fps_)) return;
+    if (!ChooseFrameRate(TheGraph(), *MovieFileDlg, fps_)) return {};
+    return name;
+}
 
-    // The frames drawn as Movie > Play draws them, each on an image of the
-    // graph's size; the facet store the screen holds is put back afterwards.
-    const QuadList shown = G.Quads;
-    const int w = w_.Image1->width(), h = w_.Image1->height();
+void ExportCommands::WriteWithProgress(const QString& name, MovieJob& job) {
     QProgressDialog progress(QStringLiteral("Writing the movie..."), QStringLiteral("Cancel"), 0, 1, &w_);
     progress.setObjectName(QStringLiteral("MovieProgress"));
     progress.setAccessibleName(QStringLiteral("Writing the movie"));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
-    MovieJob job;
-    job.frames = MovieFrames(G);
     job.fps = fps_;
-    job.size = QSize(w, h);
-    job.pad = toQColor(G.ColorBack).rgb();
-    job.frame = [&](int k) { return MovieFrame(G, w, h, k + 1); };
     job.progress = [&](int done, int total) {
         progress.setMaximum(total);
         progress.setValue(done);
@@ -101,10 +94,55 @@ void ExportCommands::SaveMovieAs1Click() {
         return !progress.wasCanceled();
     };
     QString error;
-    const MovieEnd end = WriteMovieFile(name, format, job, &error);
+    const MovieEnd end = WriteMovieFile(name, MovieFormatOf(name), job, &error);
     progress.reset();
-    G.Quads = shown;
     if (end == MovieEnd::Failed) Complain(QStringLiteral("Cannot write the file %1: %2").arg(name, error));
+}
+
+void ExportCommands::SaveMovieAs1Click() {
+    if (w_.Busy()) return;
+    GraphState& G = TheGraph();
+    if (!IsGraphMode(G.Choice) || !ModeOf(G.Choice).movie || G.Movie.empty()) {
+        Complain(QStringLiteral("There is no movie to save: make one first with Movie > Create."));
+        return;
+    }
+    const QString name = AskMovieFile();
+    if (name.isEmpty()) return;
+
+    // The frames drawn as Movie > Play draws them, each on an image of the
+    // graph's size; the facet store the screen holds is put back afterwards.
+    const QuadList shown = G.Quads;
+    const int w = w_.Image1->width(), h = w_.Image1->height();
+    MovieJob job;
+    job.frames = MovieFrames(G);
+    job.size = QSize(w, h);
+    job.pad = toQColor(G.ColorBack).rgb();
+    job.frame = [&](int k) { return MovieFrame(G, w, h, k + 1); };
+    WriteWithProgress(name, job);
+    G.Quads = shown;
+}
+
+void ExportCommands::SaveParameterMovie(int k) {
+    if (w_.Busy()) return;
+    const QString name = AskMovieFile();
+    if (name.isEmpty()) return;
+    // A copy of the graph is drawn at each value; the one on screen stays.
+    GraphState copy = TheGraph();
+    copy.Movie = MovieList();
+    const std::vector<double> values =
+        PlayedValues(RepairSlider(copy.Sliders[static_cast<std::size_t>(k)]), kMaxParameterFrames);
+    const int w = w_.Image1->width(), h = w_.Image1->height();
+    const bool box = w_.DrawBox1->isChecked();
+    MovieJob job;
+    job.frames = static_cast<int>(values.size());
+    job.size = QSize(w, h);
+    job.pad = toQColor(copy.ColorBack).rgb();
+    job.frame = [&](int i) {
+        SetParameter(copy, k, values[static_cast<std::size_t>(i)]);
+        // With the pen the window has when Draw runs, as the render tool draws.
+        return DrawGraphPicture(copy, w, h, EvalPath::Compiled, box, nullptr, nullptr, 2);
+    };
+    WriteWithProgress(name, job);
 }
 
 void ExportCommands::ExportSurfaceMesh1Click() {

@@ -9,6 +9,8 @@
 
 #include "engine/MeshOps.h"
 
+#include "output/MovieFile.h"
+
 class QFileDialog;
 
 namespace vemlo {
@@ -25,6 +27,10 @@ public:
 
     void SaveMovieAs1Click();
     void ExportSurfaceMesh1Click();
+    /// Saves a movie of parameter k (1..6) playing through its slider's range
+    /// once (there and back when it plays back and forth), the graph drawn at
+    /// each value as the window draws it.
+    void SaveParameterMovie(int k);
 
     QFileDialog* MovieFileDialog1;
     QFileDialog* MeshFileDialog1;
@@ -33,6 +39,10 @@ public:
 
 private:
     void Complain(const QString& text);
+    /// The movie file's name and frame rate, asked for; empty when cancelled.
+    QString AskMovieFile();
+    /// Writes the job with a progress dialog and Cancel; a failure is told.
+    void WriteWithProgress(const QString& name, MovieJob& job);
 
     TVemloScrn1& w_;
     int fps_ = 10;

@@ -15,6 +15,7 @@
 
 #include "engine/Parameters.h"
 #include "engine/Settings.h"
+#include "ui/ExportCommands.h"
 #include "ui/Globals.h"
 #include "ui/Kit.h"
 #include "ui/LiveRedraw.h"
@@ -119,6 +120,12 @@ void ParameterPanel::MakeRow(int k, QWidget* parent) {
     r.mode->setAccessibleName(QStringLiteral("End of play of parameter ") + Letter(k));
     for (const char* m : kPlayModes) r.mode->addItem(QString::fromLatin1(m));
 
+    r.movie = new QToolButton(r.box);
+    r.movie->setObjectName(Name("ParamMovie", k));
+    r.movie->setAccessibleName(QStringLiteral("Save a movie of parameter ") + Letter(k));
+    r.movie->setText(QStringLiteral("Movie..."));
+    r.movie->setToolTip(QStringLiteral("Saves the graph as the parameter plays through its range, as GIF or video"));
+
     r.timer = new QTimer(this);
     r.timer->setObjectName(Name("ParamTimer", k));
 
@@ -139,6 +146,7 @@ void ParameterPanel::MakeRow(int k, QWidget* parent) {
     grid->addWidget(r.speed, 2, 3);
     grid->addWidget(r.play, 3, 0);
     grid->addWidget(r.mode, 3, 1, 1, 3);
+    grid->addWidget(r.movie, 4, 0);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
@@ -150,6 +158,9 @@ void ParameterPanel::MakeRow(int k, QWidget* parent) {
         TheGraph().Sliders[static_cast<std::size_t>(k)].Play = static_cast<PlayMode>(i);
     });
     connect(r.play, &QToolButton::toggled, this, [this, k](bool on) { PlayToggled(k, on); });
+    connect(r.movie, &QToolButton::clicked, this, [this, k] {
+        if (w_.Exports) w_.Exports->SaveParameterMovie(k);
+    });
     connect(r.timer, &QTimer::timeout, this, [this, k] { Tick(k); });
 }
 

@@ -69,6 +69,7 @@ private:
         TEditBox* speed = nullptr;
         QToolButton* play = nullptr;
         QComboBox* mode = nullptr;
+        QToolButton* movie = nullptr;
         QTimer* timer = nullptr;
         int direction = 1;
     };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/Modes.h"
 #include "engine/Parameters.h"
@@ -136,6 +137,30 @@ TEST(Slider, PlayingStopsLoopsOrTurnsAtTheEnds) {
         EXPECT_EQ(t.stop, r.stop);
     }
     EXPECT_TRUE(NextPlayTick(Slider(1, 1, 1, PlayMode::Loop), 0, 1).stop) << "no steps";
+}
+
+// The frames of a parameter's movie: once through, or there and back
+// without showing an end twice; a long range thinned to the frames allowed.
+TEST(Slider, PlayedValuesAreTheFramesOfAMovie) {
+    const struct {
+        const char* what;
+        ParameterSlider s;
+        int most;
+        std::vector<double> values;
+    } rows[] = {
+        {"once", {0, 1, 0.25, 10, PlayMode::Once}, 100, {0, 0.25, 0.5, 0.75, 1}},
+        {"loop", {0, 1, 0.25, 10, PlayMode::Loop}, 100, {0, 0.25, 0.5, 0.75, 1}},
+        {"back and forth", {0, 1, 0.25, 10, PlayMode::BackAndForth}, 100, {0, 0.25, 0.5, 0.75, 1, 0.75, 0.5, 0.25}},
+        {"thinned", {0, 10, 1, 10, PlayMode::Once}, 3, {0, 5, 10}},
+        {"a last part shorter than a step", {0, 1, 0.4, 10, PlayMode::Once}, 100, {0, 0.4, 0.8, 1}},
+        {"one frame", {2, 3, 1, 10, PlayMode::Once}, 1, {2}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::vector<double> v = PlayedValues(r.s, r.most);
+        ASSERT_EQ(v.size(), r.values.size());
+        for (std::size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(v[i], r.values[i], 1e-12) << i;
+    }
 }
 
 TEST(Slider, TypedValuesBeyondAnEndWidenTheRange) {

@@ -16,6 +16,7 @@
 #include "engine/MeshOps.h"
 #include "engine/SurfaceMesh.h"
 #include "output/MeshFile.h"
+#include "ui/ExportCommands.h"
 #include "ui/TImage.h"
 #include "ui_fixture.h"
 
@@ -116,6 +117,31 @@ TEST_F(ExportCommandsTest, SaveMovieAsWritesEveryFrameAtTheGraphsSizeAndRate) {
     EXPECT_EQ(gif.size(), VemloScrn1->Image1->size());
     gif.read();
     EXPECT_EQ(gif.nextImageDelay(), 50);  // 20 frames a second
+}
+
+// A parameter played there and back on its slider: one frame per value, the
+// graph drawn anew at each, the same value giving the same frame.
+TEST_F(ExportCommandsTest, AParameterPlayingOnItsSliderIsSavedAsAMovie) {
+    GraphState& G = TheGraph();
+    G.SFunc = "a*x^2+y^2";
+    G.Sliders[1] = {0, 1, 0.5, 10, PlayMode::BackAndForth};
+    const double before = G.Par[1];
+    Answers a;
+    a.path = Path("a.gif");
+    a.fill["MovieFileDlg"] = [](QDialog&) {};
+    VemloScrn1->Exports->SaveParameterMovie(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(a.boxes.isEmpty()) << a.boxes.join('|').toStdString();
+    EXPECT_EQ(G.Par[1], before) << "the graph on screen keeps its parameter";
+    QImageReader gif(Path("a.gif"));
+    ASSERT_TRUE(gif.canRead());
+    ASSERT_EQ(gif.imageCount(), 4);  // a = 0, 0.5, 1, 0.5
+    std::vector<QImage> frames;
+    for (int i = 0; i < 4; ++i) frames.push_back(gif.read().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(frames[0].size(), VemloScrn1->Image1->size());
+    EXPECT_NE(frames[0], frames[2]);
+    EXPECT_EQ(frames[1], frames[3]);
+    EXPECT_NE(frames[0], frames[1]);
 }
 
 TEST_F(ExportCommandsTest, CancelInTheProgressKeepsTheOldFile) {
