@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -111,6 +112,16 @@ TMainMenu1::TMainMenu1(QWidget* parent) : QWidget(parent) {
 }
 
 void TMainMenu1::SetImage1Picture(const QImage& picture) { Image1->setPixmap(QPixmap::fromImage(picture)); }
+
+void TMainMenu1::keyPressEvent(QKeyEvent* event) {
+    QPushButton* const buttons[] = {btnChoice1, btnChoice2, btnChoice3, btnChoice4, btnChoice5, btnChoice6};
+    const int k = event->key() - Qt::Key_1;
+    if (event->modifiers() == Qt::NoModifier && k >= 0 && k < 6) {
+        buttons[k]->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void TMainMenu1::btnChoice1Click() {
     TheGraph().Choice = '1';

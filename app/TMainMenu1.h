@@ -51,6 +51,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// The keys 1 to 6 press the buttons of the same numbers, wherever the
+    /// focus is in the start menu.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 /// The start menu, created first at program start.

@@ -35,6 +35,28 @@ void TVemloScrn1::ConnectButtons() {
     connect(Arrow2, &TArrow::clicked, this, &TVemloScrn1::Arrow2Click);
     connect(Arrow3, &TArrow::clicked, this, &TVemloScrn1::Arrow3Click);
     connect(Arrow4, &TArrow::clicked, this, &TVemloScrn1::Arrow4Click);
+    // The compass and Draw from the keyboard, wherever the focus is in the window.
+    const struct {
+        const char* name;
+        const char* spoken;
+        QKeySequence keys;
+        QAbstractButton* button;
+    } keys[] = {{"DrawKey1", "Draw", QKeySequence(Qt::Key_F5), DrawButn2},
+                {"TurnLeftKey1", "Turn left", QKeySequence(Qt::CTRL | Qt::Key_Left), Arrow1},
+                {"TurnUpKey1", "Turn up", QKeySequence(Qt::CTRL | Qt::Key_Up), Arrow2},
+                {"TurnDownKey1", "Turn down", QKeySequence(Qt::CTRL | Qt::Key_Down), Arrow3},
+                {"TurnRightKey1", "Turn right", QKeySequence(Qt::CTRL | Qt::Key_Right), Arrow4}};
+    for (const auto& k : keys) {
+        auto* a = new QAction(QString::fromLatin1(k.spoken), this);
+        a->setObjectName(QString::fromLatin1(k.name));
+        a->setShortcut(k.keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        QAbstractButton* button = k.button;
+        connect(a, &QAction::triggered, button, [button] {
+            if (button->isVisible() && button->isEnabled()) button->click();
+        });
+        addAction(a);
+    }
 }
 
 void TVemloScrn1::LockCommands() {

@@ -1,3 +1,5 @@
+#include <QAction>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "app/Forms.h"
@@ -61,6 +63,42 @@ TEST_F(AccessibilityTest, CompassGraphAndBoxesAreNamedInWords) {
     form.show();
     QApplication::processEvents();
     EXPECT_EQ(SpokenName(box), QStringLiteral("Min R"));
+}
+
+// The start menu answers the keys of its buttons' numbers.
+TEST_F(AccessibilityTest, StartMenuAnswersTheNumberKeys) {
+    for (char mode : {'2', '4', '1'}) {
+        VemloScrn1->hide();
+        MainMenu1->show();
+        QApplication::processEvents();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_1 + (mode - '1'), Qt::NoModifier, QString(QChar(mode)));
+        QApplication::sendEvent(MainMenu1, &press);
+        QApplication::processEvents();
+        EXPECT_TRUE(VemloScrn1->isVisible()) << mode;
+        EXPECT_EQ(TheGraph().Choice, mode);
+    }
+}
+
+// Draw and the four turns have keys in the main window.
+TEST_F(AccessibilityTest, DrawAndTheTurnsHaveKeys) {
+    Pick('1');
+    const struct {
+        const char* name;
+        QKeySequence keys;
+    } rows[] = {{"DrawKey1", QKeySequence(Qt::Key_F5)},
+                {"TurnLeftKey1", QKeySequence(Qt::CTRL | Qt::Key_Left)},
+                {"TurnUpKey1", QKeySequence(Qt::CTRL | Qt::Key_Up)},
+                {"TurnDownKey1", QKeySequence(Qt::CTRL | Qt::Key_Down)},
+                {"TurnRightKey1", QKeySequence(Qt::CTRL | Qt::Key_Right)}};
+    for (const auto& r : rows) {
+        QAction* a = VemloScrn1->findChild<QAction*>(QString::fromLatin1(r.name));
+        ASSERT_NE(a, nullptr) << r.name;
+        EXPECT_EQ(a->shortcut(), r.keys) << r.name;
+    }
+    const double theta = TheGraph().Theta;
+    VemloScrn1->findChild<QAction*>("TurnRightKey1")->trigger();
+    QApplication::processEvents();
+    EXPECT_NEAR(TheGraph().Theta, theta + 10 * 3.14159265358979323846 / 180, 1e-9);
 }
 
 TEST(ScreenReaderNames, DesignerNamesInWords) {

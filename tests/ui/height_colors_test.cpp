@@ -119,7 +119,9 @@ TEST_F(HeightColorsTest, DrawShowsTheHeightsColoursAndTheBarInTheWindowAndItsPic
     // The composed picture (saving, the clipboard, printing) holds it too.
     const QImage picture = VemloScrn1->PicMap.image();
     ASSERT_EQ(picture.size(), image.size());
-    if (barColumn >= 0) EXPECT_EQ(fromQColor(picture.pixelColor(barColumn, mid)), middle);
+    if (barColumn >= 0) {
+        EXPECT_EQ(fromQColor(picture.pixelColor(barColumn, mid)), middle);
+    }
     G.Shading = true;
 }
 
