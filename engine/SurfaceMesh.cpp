@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/GraphSettings.h"
 #include "engine/Implicit.h"
 #include "engine/MeshOps.h"
 #include "engine/Modes.h"
@@ -13,24 +14,17 @@ namespace vemlo {
 
 namespace {
 
-/// A state of its own for the models to evaluate in: the formulas, the
-/// ranges, the grid, the eye and the colours of g, and nothing of its
-/// drawings or frames.
+/// A state of its own for the models to evaluate in: the formula state and
+/// the user's settings of g (formulas, ranges, grid, eye, colours), and
+/// nothing of its drawings or frames.
 GraphState WorkState(const GraphState& g) {
     GraphState w;
     static_cast<FormulaState&>(w) = g;
+    GraphSettings::Take(g).Put(w);
     // A Cut met by an earlier evaluation is no part of this surface.
     w.CutCalled = false;
-    w.Choice = g.Choice;
-    w.MinX = g.MinX, w.MaxX = g.MaxX, w.MinY = g.MinY, w.MaxY = g.MaxY, w.MinZ = g.MinZ, w.MaxZ = g.MaxZ;
-    w.MinR = g.MinR, w.MaxR = g.MaxR, w.MinT = g.MinT, w.MaxT = g.MaxT;
-    w.MinU = g.MinU, w.MaxU = g.MaxU, w.MinV = g.MinV, w.MaxV = g.MaxV;
-    w.WMinX = g.WMinX, w.WMaxX = g.WMaxX, w.WMinY = g.WMinY, w.WMaxY = g.WMaxY;
-    w.WMinZ = g.WMinZ, w.WMaxZ = g.WMaxZ;
-    w.Rho = g.Rho, w.Theta = g.Theta, w.Phi = g.Phi, w.Dis = g.Dis;
-    w.DeltaX = g.DeltaX, w.DeltaY = g.DeltaY;
-    w.Shading = g.Shading;
-    w.AColor = g.AColor, w.UColor = g.UColor, w.SColor = g.SColor;
+    w.Dis = g.Dis;
+    w.SColor = g.SColor;
     return w;
 }
 

@@ -20,26 +20,6 @@ namespace {
 
 constexpr Color kRed = 0x0000FF, kLime = 0x00FF00;
 
-// Answers every message box that comes up while it lives, keeping the texts.
-class MessageAnswer {
-public:
-    MessageAnswer() : texts_(std::make_shared<QStringList>()) {
-        timer_.setInterval(2);
-        auto texts = texts_;
-        QObject::connect(&timer_, &QTimer::timeout, [texts] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            *texts << box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start();
-    }
-    QStringList texts() const { return *texts_; }
-
-private:
-    QTimer timer_;
-    std::shared_ptr<QStringList> texts_;
-};
 
 Color PixelAt(const QImage& img, PointType p) {
     if (p.x < 0 || p.y < 0 || p.x >= img.width() || p.y >= img.height()) return 0xFFFFFFFFu;

@@ -102,6 +102,29 @@ private:
     std::shared_ptr<bool> shown_;
 };
 
+/// Answers every message box that comes up while it lives with OK, keeping
+/// the texts, each after the box's objectName and ": " when asked WithName.
+class MessageAnswer {
+public:
+    enum Form { TextOnly, WithName };
+    explicit MessageAnswer(Form form = TextOnly) : texts_(std::make_shared<QStringList>()) {
+        timer_.setInterval(2);
+        auto texts = texts_;
+        QObject::connect(&timer_, &QTimer::timeout, [texts, form] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            *texts << (form == WithName ? box->objectName() + ": " : QString()) + box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer_.start();
+    }
+    QStringList texts() const { return *texts_; }
+
+private:
+    QTimer timer_;
+    std::shared_ptr<QStringList> texts_;
+};
+
 /// The dialog opened with `box` focused and its whole text selected.
 inline void ExpectFocusedAndSelected(QDialog& d, const char* box) {
     QLineEdit* e = BoxOf(d, box);

@@ -21,26 +21,6 @@
 namespace vemlo::testing {
 namespace {
 
-// Answers each message box that comes up while it lives, keeping the texts.
-class Messages {
-public:
-    Messages() : texts_(std::make_shared<QStringList>()) {
-        timer_.setInterval(2);
-        auto texts = texts_;
-        QObject::connect(&timer_, &QTimer::timeout, [texts] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            *texts << box->objectName() + ": " + box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start();
-    }
-    QStringList texts() const { return *texts_; }
-
-private:
-    QTimer timer_;
-    std::shared_ptr<QStringList> texts_;
-};
 
 GraphState Waves() {
     GraphState g;
@@ -136,7 +116,7 @@ TEST(TeachDialogs, NoTangentPlaneGetsAMessage) {
     QImage image(100, 100, QImage::Format_RGB32);
     QImageCanvas canvas(image);
     NullHost host;
-    Messages messages;
+    MessageAnswer messages(MessageAnswer::WithName);
     QString normal;
     WhenShown(dlg, {{}, false, [&](QDialog& d) {
                         BoxOf(d, "Edit11")->setText("-1");
