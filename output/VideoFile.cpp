@@ -122,10 +122,15 @@ MovieEnd WriteVideo(QSaveFile& file, MovieFormat kind, const MovieJob& job, QStr
     if (e.format->oformat->flags & AVFMT_GLOBALHEADER) e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // Flat colours and sharp edges: a high quality keeps them clean.
     av_opt_set(e.codec->priv_data, "crf", mp4 ? "18" : "24", 0);
-    if (mp4) av_opt_set(e.codec->priv_data, "preset", "fast", 0);
-    if (!mp4)
-        av_opt_set(e.codec->priv_data, "deadline", "good", 0),
-            av_opt_set(e.codec->priv_data, "cpu-used", "4", 0);
+    if (mp4) {
+        av_opt_set(e.codec->priv_data, "preset", "fast", 0);
+    } else {
+        av_opt_set(e.codec->priv_data, "deadline", "good", 0);
+        av_opt_set(e.codec->priv_data, "cpu-used", "4", 0);
+    }
+    // One thread: the encoders' threads decide frames by timing, so the same
+    // movie would come out a little different from one writing to the next.
+    e.codec->thread_count = 1;
     if ((r = avcodec_open2(e.codec, codec, nullptr)) < 0)
         return fail(QStringLiteral("cannot start the encoder"), r);
     if ((r = avcodec_parameters_from_context(e.stream->codecpar, e.codec)) < 0)

@@ -8,11 +8,11 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
 }
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/DrawGraph.h"
@@ -167,14 +167,21 @@ TEST_F(MovieFileTest, VideoDecodesToEveryFramePaddedToEvenSizes) {
         auto drain = [&] {
             while (avcodec_receive_frame(dec, frame) == 0) {
                 if (frames++ > 0) continue;
+                // The 4:2:0 picture back to RGB by the BT.601 studio-range
+                // formulas, pixel by pixel.
+                ASSERT_EQ(frame->format, AV_PIX_FMT_YUV420P);
                 firstDecoded = QImage(frame->width, frame->height, QImage::Format_RGB32);
-                SwsContext* sws = sws_getContext(
-                    frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
-                    frame->height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
-                uint8_t* dst[1] = {firstDecoded.bits()};
-                const int stride[1] = {static_cast<int>(firstDecoded.bytesPerLine())};
-                sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, stride);
-                sws_freeContext(sws);
+                for (int y = 0; y < frame->height; ++y)
+                    for (int x = 0; x < frame->width; ++x) {
+                        const double Y = 1.164 * (frame->data[0][y * frame->linesize[0] + x] - 16);
+                        const double U = frame->data[1][(y / 2) * frame->linesize[1] + x / 2] - 128;
+                        const double V = frame->data[2][(y / 2) * frame->linesize[2] + x / 2] - 128;
+                        const auto byte = [](double v) {
+                            return static_cast<int>(std::clamp(std::lround(v), 0L, 255L));
+                        };
+                        firstDecoded.setPixel(x, y, qRgb(byte(Y + 1.596 * V), byte(Y - 0.392 * U - 0.813 * V),
+                                                         byte(Y + 2.017 * U)));
+                    }
             }
         };
         while (av_read_frame(format, packet) >= 0) {
