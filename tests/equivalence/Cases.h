@@ -23,6 +23,7 @@ enum Deco : unsigned {
     Numbered = 1u << 7,    // numbered axes
     TrueProp = 1u << 8,    // true proportions
     Title = 1u << 9,       // a graph title
+    Reference = 1u << 10,  // the reference evaluation (parse every time, plain ordering)
 };
 
 /// What is done after the graph is set up.

@@ -133,7 +133,7 @@ public:
             canvas_.note("contours");
             canvas_.setPenWidth(2);
             const bool failed = g_.FuncError;
-            DrawContours(g_, canvas_, host_, 20, 20, 10, (c.deco & Contours3D) != 0);
+            DrawContours(g_, canvas_, host_, 20, 20, 10, (c.deco & Contours3D) != 0, request.path);
             g_.FuncError = g_.FuncError || failed;
         }
     }
@@ -174,6 +174,7 @@ void RenderCase(const Case& c, Capture& out) {
     Session s(g, out);
     DrawRequest request;
     request.drawBox = (c.deco & Box) != 0;
+    if (c.deco & Reference) request.path = EvalPath::Reference;
     s.Draw(c, request);
     s.Snapshot("draw");
     switch (c.seq) {
@@ -205,7 +206,7 @@ void RenderCase(const Case& c, Capture& out) {
         case Seq::Movie: {
             g.NumOfFrames = 4;
             s.canvas().note("create movie");
-            CreateMovie(g, s.canvas(), s.host());
+            CreateMovie(g, s.canvas(), s.host(), request.path);
             g.Framing = false;
             s.canvas().setPenWidth(2);
             s.Snapshot("movie created");
