@@ -15,7 +15,7 @@
 #include "ui/Domain1.h"
 #include "ui/Eqn1Dlg.h"
 #include "ui/FuncVals.h"
-#include "ui/Globals.h"
+#include "app/Forms.h"
 #include "ui/Kit.h"
 #include "ui/LineDlg.h"
 #include "ui/Moviefm.h"
@@ -43,12 +43,20 @@ FormEntry Entry(Form*& instance) {
     return {[&instance]() -> QWidget* { return instance = new Form(); }, [&instance] { instance = nullptr; }};
 }
 
+// A form that shows and edits the program's graph.
+template <typename Form>
+FormEntry GraphEntry(Form*& instance) {
+    return {[&instance]() -> QWidget* { return instance = new Form(TheGraph()); }, [&instance] { instance = nullptr; }};
+}
+
 // The order of creation is the order of this list.
 std::vector<FormEntry> FormList() {
     return {
-        Entry(MainMenu1),  Entry(VemloScrn1), Entry(AxesDlg),  Entry(EqnDlg),    Entry(ChangeDlg), Entry(ColorForm2),
-        Entry(ColorForm),  Entry(DomainDlg),  Entry(ParamDlg), Entry(ViewDlg),   Entry(PlaneDlg),  Entry(LineDlg),
-        Entry(ContourDlg), Entry(ZlevelsFm),  Entry(SampleFm), Entry(HelpDlg),   Entry(FuncList),  Entry(MovieDlg),
+        Entry(MainMenu1),       GraphEntry(VemloScrn1), Entry(AxesDlg),       Entry(EqnDlg),
+        Entry(ChangeDlg),       GraphEntry(ColorForm2), GraphEntry(ColorForm), Entry(DomainDlg),
+        Entry(ParamDlg),        Entry(ViewDlg),         Entry(PlaneDlg),       Entry(LineDlg),
+        Entry(ContourDlg),      GraphEntry(ZlevelsFm),  GraphEntry(SampleFm),  Entry(HelpDlg),
+        GraphEntry(FuncList),   Entry(MovieDlg),
     };
 }
 
@@ -56,13 +64,39 @@ std::vector<QWidget*> created;
 
 }  // namespace
 
+TVemloScrn1* VemloScrn1 = nullptr;
+THelpDlg* HelpDlg = nullptr;
+TAxesDlg* AxesDlg = nullptr;
+TEqnDlg* EqnDlg = nullptr;
+TChangeDlg* ChangeDlg = nullptr;
+TColorForm2* ColorForm2 = nullptr;
+TColorForm* ColorForm = nullptr;
+TDomainDlg* DomainDlg = nullptr;
+TParamDlg* ParamDlg = nullptr;
+TViewDlg* ViewDlg = nullptr;
+TPlaneDlg* PlaneDlg = nullptr;
+TLineDlg* LineDlg = nullptr;
+TContourDlg* ContourDlg = nullptr;
+TZlevelsFm* ZlevelsFm = nullptr;
+TSampleFm* SampleFm = nullptr;
+TFuncList* FuncList = nullptr;
+TMovieDlg* MovieDlg = nullptr;
+
+GraphState& TheGraph() {
+    static GraphState graph;
+    return graph;
+}
+
 const std::vector<QWidget*>& CreatedForms() { return created; }
 
 void CreateForms() {
     InstallScreenReaderNames();
     QApplication::setWindowIcon(ProgramIcon());
     for (const FormEntry& e : FormList()) created.push_back(e.create());
+    VemloScrn1->Forms = {AxesDlg,    EqnDlg,     ChangeDlg, ColorForm2, ColorForm, DomainDlg, ParamDlg, ViewDlg,
+                         PlaneDlg,   LineDlg,    ContourDlg, ZlevelsFm, SampleFm,  FuncList,  MovieDlg,  HelpDlg};
     FuncList->SetMainWindow(VemloScrn1);
+    ColorForm->SetMainWindow(VemloScrn1);
     ColorForm2->SetMainWindow(VemloScrn1);
     SampleFm->SetMainWindow(VemloScrn1);
     for (QWidget* form : created) KeepOnScreenWhenShown(form);
@@ -72,6 +106,8 @@ void CreateForms() {
 
 void DestroyForms() {
     const std::vector<FormEntry> list = FormList();
+    // The main window outlives the forms made after it: it must not reach them.
+    if (VemloScrn1) VemloScrn1->Forms = {};
     while (!created.empty()) {
         delete created.back();
         list[created.size() - 1].forget();

@@ -10,7 +10,8 @@
 
 #include "engine/Modes.h"
 #include "output/GraphPicture.h"
-#include "ui/Globals.h"
+#include "app/Forms.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/TVemloScrn1.h"
 

@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "app/Forms.h"
+#include "ui/Screen.h"
 #include "app/TMainMenu1.h"
 #include "ui/GraphFileCommands.h"
-#include "ui/Globals.h"
+#include "app/Forms.h"
+#include "ui/Screen.h"
 #include "ui/TVemloScrn1.h"
 
 namespace {

@@ -18,10 +18,12 @@
 #include <QWindow>
 
 #include "app/Forms.h"
+#include "ui/Screen.h"
 #include "app/TMainMenu1.h"
 #include "bench/program_window.h"
 #include "ui/DragTurn.h"
-#include "ui/Globals.h"
+#include "app/Forms.h"
+#include "ui/Screen.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 
@@ -38,7 +40,7 @@ void Program() { vemlo::bench::ProgramWindow(); }
 // The hump drawn once at the default view.
 void DrawnHump() {
     Program();
-    GraphState& g = TheGraph();
+    GraphState& g = VemloScrn1->Graph();
     g.SFunc = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
     g.DeltaX = g.DeltaY = 80;
     VemloScrn1->DrawButn2->click();

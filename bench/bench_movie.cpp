@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/Forms.h"
+#include "ui/Screen.h"
 #include "app/TMainMenu1.h"
 #include "bench/program_window.h"
 #include "engine/DrawGraph.h"
@@ -21,7 +22,8 @@
 #include "engine/Movie.h"
 #include "engine/Numeric.h"
 #include "output/QImageCanvas.h"
-#include "ui/Globals.h"
+#include "app/Forms.h"
+#include "ui/Screen.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 
@@ -58,7 +60,7 @@ void SurfaceOf80(GraphState& g, const char* formula, int frames) {
 
 void BM_CreateMovieWindow(benchmark::State& state, const char* formula) {
     Program();
-    GraphState& g = TheGraph();
+    GraphState& g = VemloScrn1->Graph();
     SurfaceOf80(g, formula, 32);
     MessageOk ok;
     for (auto _ : state) VemloScrn1->Create1->trigger();
@@ -68,7 +70,7 @@ void BM_CreateMovieWindow(benchmark::State& state, const char* formula) {
 
 void BM_PlayFrameWindow(benchmark::State& state) {
     Program();
-    GraphState& g = TheGraph();
+    GraphState& g = VemloScrn1->Graph();
     SurfaceOf80(g, kHump, 32);
     {
         MessageOk ok;

@@ -21,7 +21,8 @@
 
 #include "app/TMainMenu1.h"
 #include "engine/Settings.h"
-#include "ui/Globals.h"
+#include "app/Forms.h"
+#include "ui/Screen.h"
 #include "ui/LiveRedraw.h"
 #include "ui/ParameterPanel.h"
 #include "ui/TImage.h"
@@ -36,7 +37,7 @@ constexpr int kSteps = 60;
 QSlider* SliderOfA() {
     vemlo::MainMenu1->findChild<QPushButton*>(QStringLiteral("btnChoice1"))->click();
     QApplication::processEvents();
-    vemlo::GraphState& g = vemlo::TheGraph();
+    vemlo::GraphState& g = vemlo::VemloScrn1->Graph();
     vemlo::ApplyFunctions(g, {"a*(2*x^2+3*y^2)*Exp(1-x^2-y^2)", "", ""});
     g.DeltaX = g.DeltaY = 80;
     g.Sliders[1] = {-5, 5, 0.01, 10, vemlo::PlayMode::Once};
@@ -57,7 +58,7 @@ void Report(benchmark::State& state, int redraws, int abandoned) {
     state.counters["abandoned"] = abandoned / n;
     state.counters["redraws/s"] = benchmark::Counter(redraws, benchmark::Counter::kIsRate);
     state.counters["image_w"] = VemloScrn1->Image1->width();
-    if (vemlo::TheGraph().FuncError) state.SkipWithError("a formula failed");
+    if (vemlo::VemloScrn1->Graph().FuncError) state.SkipWithError("a formula failed");
 }
 
 void BM_SliderSteady(benchmark::State& state) {

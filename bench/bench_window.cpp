@@ -24,10 +24,12 @@
 #include <string>
 
 #include "app/Forms.h"
+#include "ui/Screen.h"
 #include "app/TMainMenu1.h"
 #include "engine/Settings.h"
 #include "ui/FuncVals.h"
-#include "ui/Globals.h"
+#include "app/Forms.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
@@ -91,7 +93,7 @@ void SetUp(const Graph& gr) {
     const QByteArray button = QByteArray("btnChoice") + gr.mode;
     vemlo::MainMenu1->findChild<QPushButton*>(QString::fromLatin1(button))->click();
     QApplication::processEvents();
-    vemlo::GraphState& g = vemlo::TheGraph();
+    vemlo::GraphState& g = vemlo::VemloScrn1->Graph();
     vemlo::ApplyFunctions(g, gr.formulas);
     g.FunctionCalled = true;
     if (gr.curves > 0) g.DeltaX = g.DeltaY = gr.curves;
@@ -104,7 +106,7 @@ enum class Command { Draw, Arrow, ClearAndDraw };
 
 void RunCommand(benchmark::State& state, const Graph& gr, Command which) {
     SetUp(gr);
-    vemlo::GraphState& g = vemlo::TheGraph();
+    vemlo::GraphState& g = vemlo::VemloScrn1->Graph();
     const double first = g.*gr.start;
     int drawings = 0;
     double gap = 0;
@@ -128,7 +130,7 @@ void RunCommand(benchmark::State& state, const Graph& gr, Command which) {
         gap = std::max(gap, meter.longestMs());
     }
     state.counters["max_gap_ms"] = gap;
-    if (vemlo::TheGraph().FuncError) state.SkipWithError("a formula failed");
+    if (vemlo::VemloScrn1->Graph().FuncError) state.SkipWithError("a formula failed");
     state.counters["image_w"] = VemloScrn1->Image1->width();
     state.counters["image_h"] = VemloScrn1->Image1->height();
 }
@@ -175,7 +177,7 @@ void BM_WindowCurveMillion(benchmark::State& state) {
     const QByteArray button = QByteArray("btnChoice3");
     vemlo::MainMenu1->findChild<QPushButton*>(QString::fromLatin1(button))->click();
     QApplication::processEvents();
-    vemlo::GraphState& g = vemlo::TheGraph();
+    vemlo::GraphState& g = vemlo::VemloScrn1->Graph();
     vemlo::ApplyFunctions(g, {"Cos(t)", "Sin(t)", "t/20000"});
     g.FunctionCalled = true;
     g.MinT = 0;
@@ -216,7 +218,7 @@ BENCHMARK(BM_WindowListingMillion)->Unit(benchmark::kMillisecond)->Iterations(1)
 void BM_WindowCancel(benchmark::State& state) {
     vemlo::MainMenu1->findChild<QPushButton*>(QStringLiteral("btnChoice3"))->click();
     QApplication::processEvents();
-    vemlo::GraphState& g = vemlo::TheGraph();
+    vemlo::GraphState& g = vemlo::VemloScrn1->Graph();
     vemlo::ApplyFunctions(g, {"Cos(t)", "Sin(t)", "t/20000"});
     g.FunctionCalled = true;
     g.MinT = 0;

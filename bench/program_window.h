@@ -6,8 +6,12 @@
 #include <QApplication>
 
 #include "app/Forms.h"
+#include "engine/Modes.h"
+#include "ui/Screen.h"
 #include "app/TMainMenu1.h"
-#include "ui/Globals.h"
+#include "app/Forms.h"
+#include "engine/Modes.h"
+#include "ui/Screen.h"
 #include "ui/TVemloScrn1.h"
 
 namespace vemlo::bench {

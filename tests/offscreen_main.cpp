@@ -10,8 +10,10 @@
 
 #ifdef VEMLO_TEST_FORMS
 #include "app/Forms.h"
+#include "ui/Screen.h"
 #include "ui/CommandGuard.h"
-#include "ui/Globals.h"
+#include "app/Forms.h"
+#include "ui/Screen.h"
 #include "ui/TVemloScrn1.h"
 #endif
 

@@ -6,7 +6,10 @@
 #include "engine/Settings.h"
 #include "ui/ColorFm.h"
 #include "ui/ColorFm2.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/SampleList.h"
 #include "ui/TVemloScrn1.h"
@@ -34,24 +37,24 @@ ColorCommands::ColorCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
 void ColorCommands::Colors1Click() {
     if (w_.Busy()) return;
     w_.ComposePictures();
-    if (ColorForm) ShowBeside(ColorForm);
+    if (w_.Forms.ColorForm) ShowBeside(w_.Forms.ColorForm);
 }
 
 void ColorCommands::Colors2Click() {
     if (w_.Busy()) return;
     w_.ComposePictures();
-    if (ColorForm2) ShowBeside(ColorForm2);
+    if (w_.Forms.ColorForm2) ShowBeside(w_.Forms.ColorForm2);
 }
 
 void ColorCommands::Samples1Click() {
     if (w_.Busy()) return;
     w_.ComposePictures();
-    if (SampleFm) {
+    if (w_.Forms.SampleFm) {
         // Its left edge under the compass panel's, 35 pixels below the panel.
-        SampleFm->move(w_.Panel3->mapToGlobal(QPoint(0, w_.Panel3->height() + 35)));
-        ShowBeside(SampleFm);
+        w_.Forms.SampleFm->move(w_.Panel3->mapToGlobal(QPoint(0, w_.Panel3->height() + 35)));
+        ShowBeside(w_.Forms.SampleFm);
     }
-    const GraphState& G = TheGraph();
+    const GraphState& G = w_.Graph();
     if (IsGraphMode(G.Choice)) w_.WriteFormulaLabels(FunctionLabels(G, false));
 }
 

@@ -7,7 +7,10 @@
 #include <QRadioButton>
 
 #include "output/QImageCanvas.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/HeightDlg.h"
 #include "ui/TVemloScrn1.h"
 #include "ui/Kit.h"
@@ -70,8 +73,6 @@ QColorDialog* MakeColorDialog(QWidget* form) {
     d->setModal(true);
     return d;
 }
-
-TColorForm::TColorForm(QWidget* parent) : TColorForm(TheGraph(), parent) {}
 
 TColorForm::TColorForm(GraphState& g, QWidget* parent) : QDialog(parent), g_(g) {
     setObjectName(QStringLiteral("ColorForm"));
@@ -140,11 +141,11 @@ void TColorForm::CheckShadingClick() { g_.Shading = CheckShading->isChecked(); }
 void TColorForm::Button1Click() { hide(); }
 
 void TColorForm::Button4Click() {
-    if (!VemloScrn1 || &g_ != &TheGraph()) {
+    if (!w_ || &g_ != &w_->Graph()) {
         ChangeHeightColors(g_, *HeightDlg);
         return;
     }
-    VemloScrn1->ColorByHeight1Click();
+    w_->ColorByHeight1Click();
 }
 
 }  // namespace vemlo

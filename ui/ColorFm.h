@@ -18,6 +18,7 @@ namespace vemlo {
 
 class TPanel;
 class THeightDlg;
+class TVemloScrn1;
 
 /// Opens the picker preset to c; when the user confirms, c becomes the picked
 /// colour. Returns whether the user confirmed.
@@ -29,9 +30,10 @@ QColorDialog* MakeColorDialog(QWidget* form);
 class TColorForm : public QDialog {
     Q_OBJECT
 public:
-    /// The form of the program's graph.
-    explicit TColorForm(QWidget* parent = nullptr);
     explicit TColorForm(GraphState& g, QWidget* parent = nullptr);
+    /// The window whose "Colour by height" command the height button opens;
+    /// without one (or for another graph) the button opens the dialog itself.
+    void SetMainWindow(TVemloScrn1* w) { w_ = w; }
 
     QLabel* Label1;
     QLabel* Label2;
@@ -66,6 +68,7 @@ public:
 
 private:
     GraphState& g_;
+    TVemloScrn1* w_ = nullptr;
 };
 
 }  // namespace vemlo

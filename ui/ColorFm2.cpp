@@ -10,7 +10,10 @@
 #include "engine/Axes.h"
 #include "engine/Modes.h"
 #include "ui/ColorFm.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
@@ -30,8 +33,6 @@ const LineRow kLines[] = {
 };
 
 }  // namespace
-
-TColorForm2::TColorForm2(QWidget* parent) : TColorForm2(TheGraph(), parent) {}
 
 TColorForm2::TColorForm2(GraphState& g, QWidget* parent) : QDialog(parent), g_(g) {
     setObjectName(QStringLiteral("ColorForm2"));
@@ -80,21 +81,21 @@ TColorForm2::TColorForm2(GraphState& g, QWidget* parent) : QDialog(parent), g_(g
 
 bool TColorForm2::CanDraw() const { return w_ && w_->isVisible() && !w_->Busy(); }
 
-void TColorForm2::SaveTheGraph() {
+void TColorForm2::ComposePictures() {
     if (CanDraw()) w_->ComposePictures();
 }
 
 void TColorForm2::LineColorClick(int entry) {
     Colors(g_);
     g_.DColor = g_.DrawColor[entry];
-    SaveTheGraph();
+    ComposePictures();
 }
 
 void TColorForm2::OthersClick() {
     PickColor(*ColorDialog1, g_.DColor);
     repaint();
     QCoreApplication::processEvents();
-    SaveTheGraph();
+    ComposePictures();
 }
 
 void TColorForm2::AxesBtnClick() {
@@ -102,7 +103,7 @@ void TColorForm2::AxesBtnClick() {
     if (!CanDraw()) return;
     Axes(g_, w_->Image1->canvas());
     QCoreApplication::processEvents();
-    SaveTheGraph();
+    ComposePictures();
 }
 
 void TColorForm2::TickBtnClick() {
@@ -119,7 +120,7 @@ void TColorForm2::FontBtnClick() {
     w_->Panel2->setText(Qs(g_.Title));
     QCoreApplication::processEvents();
     Axes(g_, w_->Image1->canvas());
-    SaveTheGraph();
+    ComposePictures();
 }
 
 void TColorForm2::BackBtnClick() {
@@ -131,7 +132,7 @@ void TColorForm2::BackBtnClick() {
     w_->Image1->canvas().setBrushColor(g_.BColor);
     SaveToGraph();
     w_->unsetCursor();
-    SaveTheGraph();
+    ComposePictures();
     repaint();
     QCoreApplication::processEvents();
     w_->DrawBtn2Click();

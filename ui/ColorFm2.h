@@ -21,8 +21,6 @@ class TVemloScrn1;
 class TColorForm2 : public QDialog {
     Q_OBJECT
 public:
-    /// The form of the program's graph.
-    explicit TColorForm2(QWidget* parent = nullptr);
     explicit TColorForm2(GraphState& g, QWidget* parent = nullptr);
 
     /// The window whose graph the form redraws. Without it the form only
@@ -65,7 +63,7 @@ public:
 
 private:
     /// Composes the pictures from the graphing image as it is now.
-    void SaveTheGraph();
+    void ComposePictures();
     /// Whether the graph may be drawn on: a main window that is shown and
     /// not drawing.
     bool CanDraw() const;

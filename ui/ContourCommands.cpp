@@ -5,7 +5,10 @@
 
 #include "engine/Contours.h"
 #include "ui/Contour1.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 #include "ui/Zlevels.h"
@@ -23,22 +26,22 @@ void ContourCommands::Draw4Click() {
     if (w_.Busy()) return;
     CommandLock lock(w_);
     DrawLevels();
-    if (ZlevelsFm) {
-        ZlevelsFm->close();
-        ZlevelsFm->show();
+    if (w_.Forms.ZlevelsFm) {
+        w_.Forms.ZlevelsFm->close();
+        w_.Forms.ZlevelsFm->show();
     }
     w_.ComposePictures();
 }
 
 void ContourCommands::Redraw() {
     DrawLevels();
-    if (ZlevelsFm && ZlevelsFm->isVisible()) ZlevelsFm->FormShow();
+    if (w_.Forms.ZlevelsFm && w_.Forms.ZlevelsFm->isVisible()) w_.Forms.ZlevelsFm->FormShow();
     w_.ComposePictures();
 }
 
 void ContourCommands::DrawLevels() {
-    GraphState& G = TheGraph();
-    const bool threeD = ContourDlg && ContourDlg->CheckBox1->isChecked();
+    GraphState& G = w_.Graph();
+    const bool threeD = w_.Forms.ContourDlg && w_.Forms.ContourDlg->CheckBox1->isChecked();
     DrawContours(G, w_.Image1->canvas(), w_.Host1, G.IUB, G.JUB, G.NC, threeD);
     Shown = true;
 }
@@ -46,7 +49,7 @@ void ContourCommands::DrawLevels() {
 void ContourCommands::Edit6Click() {
     if (w_.Busy()) return;
     w_.ComposePictures();
-    if (ContourDlg) ChangeContours(TheGraph(), *ContourDlg);
+    if (w_.Forms.ContourDlg) ChangeContours(w_.Graph(), *w_.Forms.ContourDlg);
 }
 
 }  // namespace vemlo

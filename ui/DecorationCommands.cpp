@@ -4,7 +4,10 @@
 #include <QMenu>
 
 #include "engine/Decorations.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/LineDlg.h"
 #include "ui/PlaneDlg.h"
 #include "ui/TImage.h"
@@ -25,46 +28,46 @@ DecorationCommands::DecorationCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
 }
 
 void DecorationCommands::Draw2Click() {
-    if (w_.Busy() || !PlaneDlg) return;
-    GraphState& G = TheGraph();
+    if (w_.Busy() || !w_.Forms.PlaneDlg) return;
+    GraphState& G = w_.Graph();
     w_.ComposePictures();
     G.PlaneEdit = false;
     G.PlaneDraw = true;
-    EditPlane(G, *PlaneDlg, w_.Image1->canvas(), w_.Host1);
+    EditPlane(G, *w_.Forms.PlaneDlg, w_.Image1->canvas(), w_.Host1);
     w_.ComposePictures();
 }
 
 void DecorationCommands::Edit2Click() {
-    if (w_.Busy() || !PlaneDlg) return;
-    GraphState& G = TheGraph();
+    if (w_.Busy() || !w_.Forms.PlaneDlg) return;
+    GraphState& G = w_.Graph();
     w_.ComposePictures();
     G.PlaneEdit = true;
     G.PlaneDraw = false;
-    EditPlane(G, *PlaneDlg, w_.Image1->canvas(), w_.Host1);
+    EditPlane(G, *w_.Forms.PlaneDlg, w_.Image1->canvas(), w_.Host1);
 }
 
 void DecorationCommands::Draw3Click() {
-    if (w_.Busy() || !LineDlg) return;
-    GraphState& G = TheGraph();
+    if (w_.Busy() || !w_.Forms.LineDlg) return;
+    GraphState& G = w_.Graph();
     w_.ComposePictures();
     G.LineEdit = false;
     G.LineDraw = true;
-    EditLine(G, *LineDlg, w_.Image1->canvas(), w_.Host1);
+    EditLine(G, *w_.Forms.LineDlg, w_.Image1->canvas(), w_.Host1);
     w_.ComposePictures();
 }
 
 void DecorationCommands::Edit3Click() {
-    if (w_.Busy() || !LineDlg) return;
-    GraphState& G = TheGraph();
+    if (w_.Busy() || !w_.Forms.LineDlg) return;
+    GraphState& G = w_.Graph();
     w_.ComposePictures();
     G.LineEdit = true;
     G.LineDraw = false;
-    EditLine(G, *LineDlg, w_.Image1->canvas(), w_.Host1);
+    EditLine(G, *w_.Forms.LineDlg, w_.Image1->canvas(), w_.Host1);
 }
 
 void DecorationCommands::Box1Click() {
     if (w_.Busy()) return;
-    BoxIt(TheGraph(), w_.Image1->canvas(), w_.DrawBox1->isChecked());
+    BoxIt(w_.Graph(), w_.Image1->canvas(), w_.DrawBox1->isChecked());
     w_.ComposePictures();
 }
 

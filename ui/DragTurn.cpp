@@ -8,7 +8,10 @@
 #include <QWheelEvent>
 
 #include "engine/Settings.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/UndoHistory.h"
 #include "ui/ParameterPanel.h"
@@ -109,7 +112,7 @@ void DragTurn::Move(QPoint at) {
 }
 
 void DragTurn::WantEye() {
-    const GraphState& G = TheGraph();
+    const GraphState& G = w_.Graph();
     wantTheta_ = G.Theta;
     wantPhi_ = G.Phi;
     wantRho_ = G.Rho;
@@ -137,7 +140,7 @@ void DragTurn::Wheel(int eighthsOfDegree) {
 
 void DragTurn::BoxEntered() {
     if (!Free() || turning_) return;
-    GraphState& G = TheGraph();
+    GraphState& G = w_.Graph();
     const double theta = G.Theta, phi = G.Phi;
     ApplyView(G, Ss(w_.Edit4->text()), Ss(w_.Edit5->text()), std::string());
     wantTheta_ = G.Theta;
@@ -168,7 +171,7 @@ void DragTurn::Turn() {
     turning_ = true;
     {
         CommandLock lock(w_);
-        GraphState& G = TheGraph();
+        GraphState& G = w_.Graph();
         while (pending_) {
             pending_ = false;
             // Moves there and back during the last redraw leave nothing to do.

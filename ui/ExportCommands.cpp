@@ -14,7 +14,10 @@
 #include "output/MeshFile.h"
 #include "output/MovieFile.h"
 #include "output/QImageCanvas.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/MeshFileDlg.h"
 #include "ui/MovieFileDlg.h"
 #include "ui/Kit.h"
@@ -76,7 +79,7 @@ QString ExportCommands::AskMovieFile() {
         Complain(QStringLiteral("Sorry, can only save a movie as GIF, MP4 or WebM"));
         return {};
     }
-    if (!ChooseFrameRate(TheGraph(), *MovieFileDlg, fps_)) return {};
+    if (!ChooseFrameRate(w_.Graph(), *MovieFileDlg, fps_)) return {};
     return name;
 }
 
@@ -101,7 +104,7 @@ void ExportCommands::WriteWithProgress(const QString& name, MovieJob& job) {
 
 void ExportCommands::SaveMovieAs1Click() {
     if (w_.Busy()) return;
-    GraphState& G = TheGraph();
+    GraphState& G = w_.Graph();
     if (!IsGraphMode(G.Choice) || !ModeOf(G.Choice).movie || G.Movie.empty()) {
         Complain(QStringLiteral("There is no movie to save: make one first with Movie > Create."));
         return;
@@ -127,7 +130,7 @@ void ExportCommands::SaveParameterMovie(int k) {
     const QString name = AskMovieFile();
     if (name.isEmpty()) return;
     // A copy of the graph is drawn at each value; the one on screen stays.
-    GraphState copy = TheGraph();
+    GraphState copy = w_.Graph();
     copy.Movie = MovieList();
     const std::vector<double> values =
         PlayedValues(RepairSlider(copy.Sliders[static_cast<std::size_t>(k)]), kMaxParameterFrames);
@@ -147,7 +150,7 @@ void ExportCommands::SaveParameterMovie(int k) {
 
 void ExportCommands::ExportSurfaceMesh1Click() {
     if (w_.Busy()) return;
-    GraphState& G = TheGraph();
+    GraphState& G = w_.Graph();
     if (!HasSurfaceMesh(G.Choice)) {
         Complain(QStringLiteral("A space curve has no surface to export as a mesh."));
         return;

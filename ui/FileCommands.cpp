@@ -11,7 +11,10 @@
 #include "output/PictureFiles.h"
 #include "output/Printing.h"
 #include "output/VectorGraph.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 
@@ -157,7 +160,7 @@ void FileCommands::ExportVectorGraph1Click() {
     // What is drawn so far is on the image and in its list alike.
     const QImage shown = image.picture();
     QString error;
-    if (!WriteVectorGraph(chosen, format, TheGraph(), image.displayList(), shown.size(), &error,
+    if (!WriteVectorGraph(chosen, format, w_.Graph(), image.displayList(), shown.size(), &error,
                           w_.GraphDescription())) {
         Complain(QStringLiteral("Cannot write the file %1: %2").arg(chosen, error));
         return;

@@ -12,7 +12,10 @@
 #include "engine/Modes.h"
 #include "output/Printing.h"
 #include "output/SafeWrite.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 
 namespace vemlo {
@@ -29,8 +32,6 @@ std::optional<QString> AskSaveName(QWidget* parent, const QString& proposed) {
 }
 
 }  // namespace
-
-TFuncList::TFuncList(QWidget* parent) : TFuncList(TheGraph(), parent) {}
 
 TFuncList::TFuncList(GraphState& g, QWidget* parent) : QWidget(parent, Qt::Window), g_(g) {
     setObjectName(QStringLiteral("FuncList"));

@@ -23,7 +23,10 @@
 #include "engine/Settings.h"
 #include "ui/Contour1.h"
 #include "ui/ContourCommands.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/TVemloScrn1.h"
 
@@ -113,12 +116,12 @@ GraphFileCommands::GraphFileCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
 GraphSwitches GraphFileCommands::Switches() const {
     GraphSwitches s;
     s.drawBox = w_.DrawBox1->isChecked();
-    s.contours3D = ContourDlg && ContourDlg->CheckBox1->isChecked();
+    s.contours3D = w_.Forms.ContourDlg && w_.Forms.ContourDlg->CheckBox1->isChecked();
     s.contoursDrawn = w_.Contours && w_.Contours->Shown;
     return s;
 }
 
-QByteArray GraphFileCommands::CurrentText() const { return WriteGraphFile(TheGraph(), Switches(), keptAside_); }
+QByteArray GraphFileCommands::CurrentText() const { return WriteGraphFile(w_.Graph(), Switches(), keptAside_); }
 
 void GraphFileCommands::Complain(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, &w_);
@@ -140,7 +143,7 @@ bool GraphFileCommands::OpenFile(const QString& fileName) {
         Complain(QStringLiteral("The graph file %1 cannot be opened:\n%2").arg(QDir::toNativeSeparators(fileName), r.error));
         return false;
     }
-    if (w_.isVisible() && IsGraphMode(TheGraph().Choice) && !MayLeave(true)) return false;
+    if (w_.isVisible() && IsGraphMode(w_.Graph().Choice) && !MayLeave(true)) return false;
     Show(*r.settings);
     fileName_ = QFileInfo(fileName).absoluteFilePath();
     keptAside_ = r.settings->keptAside;
@@ -159,7 +162,7 @@ bool GraphFileCommands::OpenFile(const QString& fileName) {
 }
 
 void GraphFileCommands::Show(const GraphFileContent& s) {
-    GraphState& G = TheGraph();
+    GraphState& G = w_.Graph();
     G.Choice = s.graph->Choice;
     const QSize screen = ScreenSize();
     const WindowSize size = ApplyModeDefaults(G, screen.width(), screen.height());
@@ -168,7 +171,7 @@ void GraphFileCommands::Show(const GraphFileContent& s) {
     G.Framing = false;
     w_.NewGraphWidgets();
     w_.DrawBox1->setChecked(s.switches.drawBox);
-    if (ContourDlg) ContourDlg->CheckBox1->setChecked(s.switches.contours3D);
+    if (w_.Forms.ContourDlg) w_.Forms.ContourDlg->CheckBox1->setChecked(s.switches.contours3D);
     if (w_.isVisible()) {
         w_.FormShow();
     } else {
@@ -226,7 +229,7 @@ bool GraphFileCommands::SaveFile(const QString& fileName) {
 // ---- Changes ----------------------------------------------------------------
 
 bool GraphFileCommands::MayLeave(bool askUntitled) {
-    if (w_.isVisible() && IsGraphMode(TheGraph().Choice)) Refresh();
+    if (w_.isVisible() && IsGraphMode(w_.Graph().Choice)) Refresh();
     if (changed_ && (askUntitled || !fileName_.isEmpty())) {
         const QString text =
             fileName_.isEmpty()
@@ -264,7 +267,7 @@ void GraphFileCommands::NewGraph() {
 }
 
 void GraphFileCommands::Refresh() {
-    if (!w_.isVisible() || w_.Busy() || !IsGraphMode(TheGraph().Choice) || baseline_.isNull()) return;
+    if (!w_.isVisible() || w_.Busy() || !IsGraphMode(w_.Graph().Choice) || baseline_.isNull()) return;
     const QByteArray now = CurrentText();
     changed_ = now != baseline_;
     UpdateCaption();
@@ -275,7 +278,7 @@ void GraphFileCommands::Refresh() {
 }
 
 void GraphFileCommands::UpdateCaption() {
-    const char choice = TheGraph().Choice;
+    const char choice = w_.Graph().Choice;
     if (fileName_.isEmpty() || !IsGraphMode(choice)) return;
     w_.setWindowTitle(QString::fromLatin1(ModeOf(choice).caption) + QStringLiteral(" - ") +
                       QFileInfo(fileName_).fileName() + (changed_ ? QStringLiteral(" *") : QString()));

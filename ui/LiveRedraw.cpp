@@ -6,7 +6,10 @@
 #include "engine/Parameters.h"
 #include "ui/CommandGuard.h"
 #include "ui/ContourCommands.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 
@@ -30,7 +33,7 @@ void LiveRedraw::Request(int k, double value) {
         // value; unless the picture has stood too long, then it finishes first.
         if (shown_.elapsed() < frameMs_) {
             abandon_ = true;
-            TheGraph().Drawing = false;
+            w_.Graph().Drawing = false;
         }
         return;
     }
@@ -47,7 +50,7 @@ void LiveRedraw::TryRun() {
 }
 
 void LiveRedraw::ApplyWanted() {
-    GraphState& G = TheGraph();
+    GraphState& G = w_.Graph();
     ParamLabels labels;
     for (int k = 1; k <= 6; ++k) {
         const auto i = static_cast<std::size_t>(k);
@@ -64,7 +67,7 @@ void LiveRedraw::Run() {
     if (panel_) w_.Guard->allow(panel_);
     {
         CommandLock lock(w_);
-        GraphState& G = TheGraph();
+        GraphState& G = w_.Graph();
         // Each redraw clears the picture, the contours with it: whether they
         // are drawn again is decided once, before the first.
         const bool contours = w_.Contours && w_.Contours->Shown;

@@ -8,7 +8,10 @@
 #include "engine/Movie.h"
 #include "output/QImageCanvas.h"
 #include "ui/Kit.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/Moviefm.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
@@ -35,7 +38,7 @@ MovieCommands::MovieCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
 void MovieCommands::Create1Click() {
     if (w_.Busy()) return;
     CommandLock lock(w_);
-    GraphState& G = TheGraph();
+    GraphState& G = w_.Graph();
     w_.ComposePictures();
     caption_->setFont(QImageCanvas::font(w_.CanvasFontSize > 0 ? w_.CanvasFontSize : 18));
     caption_->adjustSize();
@@ -55,7 +58,7 @@ void MovieCommands::Create1Click() {
 void MovieCommands::Play1Click() {
     if (w_.Busy()) return;
     CommandLock lock(w_);
-    GraphState& G = TheGraph();
+    GraphState& G = w_.Graph();
     G.Framing = true;
     w_.ScreenSetup();
     w_.DrawBtn->setText(QStringLiteral("Stop Movie"));
@@ -67,9 +70,9 @@ void MovieCommands::Play1Click() {
 }
 
 void MovieCommands::Edit7Click() {
-    if (w_.Busy() || !MovieDlg) return;
+    if (w_.Busy() || !w_.Forms.MovieDlg) return;
     w_.ComposePictures();
-    ChangeFrames(TheGraph(), *MovieDlg);
+    ChangeFrames(w_.Graph(), *w_.Forms.MovieDlg);
 }
 
 }  // namespace vemlo

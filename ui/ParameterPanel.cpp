@@ -16,7 +16,10 @@
 #include "engine/Parameters.h"
 #include "engine/Settings.h"
 #include "ui/ExportCommands.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/LiveRedraw.h"
 #include "ui/TVemloScrn1.h"
@@ -154,8 +157,8 @@ void ParameterPanel::MakeRow(int k, QWidget* parent) {
     connect(r.value, &QLineEdit::editingFinished, this, [this, k] { ValueEntered(k); });
     for (TEditBox* e : {r.min, r.max, r.step, r.speed})
         connect(e, &QLineEdit::editingFinished, this, [this, k] { SettingsEntered(k); });
-    connect(r.mode, qOverload<int>(&QComboBox::currentIndexChanged), this, [k](int i) {
-        TheGraph().Sliders[static_cast<std::size_t>(k)].Play = static_cast<PlayMode>(i);
+    connect(r.mode, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, k](int i) {
+        w_.Graph().Sliders[static_cast<std::size_t>(k)].Play = static_cast<PlayMode>(i);
     });
     connect(r.play, &QToolButton::toggled, this, [this, k](bool on) { PlayToggled(k, on); });
     connect(r.movie, &QToolButton::clicked, this, [this, k] {
@@ -167,7 +170,7 @@ void ParameterPanel::MakeRow(int k, QWidget* parent) {
 bool ParameterPanel::Redrawing() const { return live_->Running(); }
 
 void ParameterPanel::Refresh() {
-    const std::array<bool, 7> used = UsedParameters(TheGraph());
+    const std::array<bool, 7> used = UsedParameters(w_.Graph());
     bool any = false;
     for (int k = 1; k <= 6; ++k) {
         const bool on = used[static_cast<std::size_t>(k)];
@@ -180,7 +183,7 @@ void ParameterPanel::Refresh() {
 }
 
 void ParameterPanel::FillRow(int k) {
-    GraphState& G = TheGraph();
+    GraphState& G = w_.Graph();
     ParameterSlider& s = G.Sliders[static_cast<std::size_t>(k)];
     s = RepairSlider(s);
     Row& r = rows_[k];
@@ -196,7 +199,7 @@ void ParameterPanel::FillRow(int k) {
 
 void ParameterPanel::FillValue(int k, double value) {
     Row& r = rows_[k];
-    const ParameterSlider& s = TheGraph().Sliders[static_cast<std::size_t>(k)];
+    const ParameterSlider& s = w_.Graph().Sliders[static_cast<std::size_t>(k)];
     if (!r.value->hasFocus()) r.value->fill(ValueText(value));
     const QSignalBlocker quiet(r.slider);
     r.slider->setRange(0, SliderSteps(s));
@@ -204,13 +207,13 @@ void ParameterPanel::FillValue(int k, double value) {
 }
 
 void ParameterPanel::SliderMoved(int k, int position) {
-    const double v = SliderValue(TheGraph().Sliders[static_cast<std::size_t>(k)], position);
+    const double v = SliderValue(w_.Graph().Sliders[static_cast<std::size_t>(k)], position);
     rows_[k].value->fill(ValueText(v));
     live_->Request(k, v);
 }
 
 void ParameterPanel::ValueEntered(int k) {
-    GraphState& G = TheGraph();
+    GraphState& G = w_.Graph();
     const auto i = static_cast<std::size_t>(k);
     double v = G.Par[i];
     // A text that does not read keeps the value, as in every number box.
@@ -226,7 +229,7 @@ void ParameterPanel::ValueEntered(int k) {
 }
 
 void ParameterPanel::SettingsEntered(int k) {
-    GraphState& G = TheGraph();
+    GraphState& G = w_.Graph();
     const auto i = static_cast<std::size_t>(k);
     ParameterSlider s = G.Sliders[i];
     Row& r = rows_[k];
@@ -251,7 +254,7 @@ void ParameterPanel::PlayToggled(int k, bool on) {
         r.timer->stop();
         return;
     }
-    const ParameterSlider& s = TheGraph().Sliders[static_cast<std::size_t>(k)];
+    const ParameterSlider& s = w_.Graph().Sliders[static_cast<std::size_t>(k)];
     // Played once to its end, it starts again from the beginning.
     if (s.Play == PlayMode::Once && r.slider->value() >= r.slider->maximum()) r.slider->setValue(0);
     r.direction = 1;
@@ -268,7 +271,7 @@ void ParameterPanel::Tick(int k) {
     // The step before is still being drawn, or another command draws: this
     // tick is left out, and the next one moves on.
     if (live_->Running() || live_->Pending() || w_.Busy()) return;
-    const PlayTick t = NextPlayTick(TheGraph().Sliders[static_cast<std::size_t>(k)], r.slider->value(), r.direction);
+    const PlayTick t = NextPlayTick(w_.Graph().Sliders[static_cast<std::size_t>(k)], r.slider->value(), r.direction);
     r.direction = t.direction;
     r.slider->setValue(t.position);
     if (t.stop) SetPlaying(k, false);

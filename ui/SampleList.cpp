@@ -10,7 +10,10 @@
 #include "engine/Modes.h"
 #include "engine/Samples.h"
 #include "engine/Settings.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/TVemloScrn1.h"
 
@@ -21,8 +24,6 @@ namespace {
 constexpr int kRowHeight = 24;
 
 }  // namespace
-
-TSampleFm::TSampleFm(QWidget* parent) : TSampleFm(TheGraph(), parent) {}
 
 TSampleFm::TSampleFm(GraphState& g, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

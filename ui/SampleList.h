@@ -19,8 +19,6 @@ class TVemloScrn1;
 class TSampleFm : public QDialog {
     Q_OBJECT
 public:
-    /// The window of the program's graph.
-    explicit TSampleFm(QWidget* parent = nullptr);
     explicit TSampleFm(GraphState& g, QWidget* parent = nullptr);
 
     /// The window whose formula labels Close writes.

@@ -7,7 +7,6 @@
 
 namespace vemlo {
 
-THelpDlg* HelpDlg = nullptr;
 
 THelpDlg::THelpDlg(QWidget* parent)
     : QDialog(parent,

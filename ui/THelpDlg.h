@@ -23,7 +23,5 @@ public:
     void CloseBtnClick();
 };
 
-/// The help window, created at program start.
-extern THelpDlg* HelpDlg;
 
 }  // namespace vemlo

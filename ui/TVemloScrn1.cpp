@@ -17,7 +17,10 @@
 #include "ui/DragTurn.h"
 #include "ui/FuncVals.h"
 #include "ui/GraphFileCommands.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/MovieCommands.h"
 #include "ui/ParameterPanel.h"
@@ -26,7 +29,6 @@
 
 namespace vemlo {
 
-TVemloScrn1* VemloScrn1 = nullptr;
 
 namespace {
 
@@ -60,7 +62,7 @@ void TScrnClient::paintEvent(QPaintEvent*) {
     p.drawRect(frame_.left(), frame_.top(), frame_.width() - 1, frame_.height() - 1);
 }
 
-TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
+TVemloScrn1::TVemloScrn1(GraphState& graph, QWidget* parent) : QMainWindow(parent), Host1(this), graph_(graph) {
     setObjectName(QStringLiteral("VemloScrn1"));
     CreateComponents();
     CreateMenu();
@@ -91,7 +93,7 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     Host1.setListingSink([this](std::shared_ptr<const ValueListing> listing) {
         Listing = listing;
         Image1->setAccessibleDescription(GraphDescription());
-        if (FuncList) FuncList->SetListing(std::move(listing));
+        if (Forms.FuncList) Forms.FuncList->SetListing(std::move(listing));
     });
     Host1.setRepaintTarget(Image1);
     resize(757, 488);
@@ -112,7 +114,6 @@ TVemloScrn1::~TVemloScrn1() {
     // The dock goes first, while the window it resizes is still whole.
     delete Params;
     Params = nullptr;
-    if (VemloScrn1 == this) VemloScrn1 = nullptr;
 }
 
 void TVemloScrn1::CreateComponents() {
@@ -196,7 +197,7 @@ void TVemloScrn1::NewGraphWidgets() {
     ClearLabels();
     Edit4->setText(QStringLiteral("30"));
     Edit5->setText(QStringLiteral("40"));
-    CanvasFontSize = TheGraph().FontSize;
+    CanvasFontSize = Graph().FontSize;
     DrawBtn->hide();
     if (History) History->Reset();
 }

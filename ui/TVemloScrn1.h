@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/GraphState.h"
 #include "engine/Settings.h"
 #include "ui/Bitmap.h"
+#include "ui/FormSet.h"
 #include "ui/Preferences.h"
 #include "ui/QtHost.h"
 
@@ -69,8 +71,14 @@ private:
 class TVemloScrn1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TVemloScrn1(QWidget* parent = nullptr);
+    /// The window shows and edits `graph`, which outlives it.
+    explicit TVemloScrn1(GraphState& graph, QWidget* parent = nullptr);
     ~TVemloScrn1() override;
+
+    /// The graph this window shows and edits.
+    GraphState& Graph() const { return graph_; }
+    /// The forms its commands open, handed over by the program once they exist.
+    FormSet Forms;
 
     // Components.
     TScrnClient* Client;
@@ -322,6 +330,7 @@ private:
     /// Shows and hides the menu items that depend on the graph mode.
     void SetModeItems();
 
+    GraphState& graph_;
     int lockDepth_ = 0;
 };
 
@@ -336,8 +345,5 @@ public:
 private:
     TVemloScrn1& w_;
 };
-
-/// The main graph window, created at program start.
-extern TVemloScrn1* VemloScrn1;
 
 }  // namespace vemlo

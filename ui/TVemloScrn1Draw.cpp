@@ -18,7 +18,10 @@
 #include "ui/CommandGuard.h"
 #include "ui/Eqn1Dlg.h"
 #include "ui/FuncVals.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/GraphFileCommands.h"
 #include "ui/Kit.h"
 #include "ui/StatusNotes.h"
@@ -77,7 +80,7 @@ void TVemloScrn1::closeEvent(QCloseEvent* event) {
 
 void TVemloScrn1::ComposePictures() {
     QImage picMap, lMap;
-    SaveTheGraph(TheGraph(), Image1->picture(), picMap, lMap);
+    SaveTheGraph(Graph(), Image1->picture(), picMap, lMap);
     PicMap.assign(picMap);
     LMap.assign(lMap);
     QCoreApplication::processEvents();
@@ -97,7 +100,7 @@ void TVemloScrn1::DrawBtn2Click() {
 
 void TVemloScrn1::DrawOnce() {
     CommandLock lock(*this);
-    GraphState& G = TheGraph();
+    GraphState& G = Graph();
     G.FunctionCalled = true;
     G.Drawing = true;
     DrawBtn->show();
@@ -105,8 +108,8 @@ void TVemloScrn1::DrawOnce() {
     DrawBtn->hide();
     if (IsGraphMode(G.Choice)) WriteFormulaLabels(FunctionLabels(G, false));
     ComposePictures();
-    if (G.FuncError && EqnDlg) {
-        if (const auto labels = FixTheFunction(G, *EqnDlg)) WriteFormulaLabels(*labels);
+    if (G.FuncError && Forms.EqnDlg) {
+        if (const auto labels = FixTheFunction(G, *Forms.EqnDlg)) WriteFormulaLabels(*labels);
     }
     QCoreApplication::processEvents();
     Axes(G, Image1->canvas());
@@ -121,24 +124,24 @@ DrawRequest TVemloScrn1::GraphRequest() const {
 }
 
 void TVemloScrn1::DrawBtnClick() {
-    GraphState& G = TheGraph();
+    GraphState& G = Graph();
     G.Drawing = !G.Drawing;
 }
 
 void TVemloScrn1::DrawAxes1Click() {
     ComposePictures();
     QCoreApplication::processEvents();
-    Axes(TheGraph(), Image1->canvas());
+    Axes(Graph(), Image1->canvas());
     update();
 }
 
 void TVemloScrn1::ChangeAxes1Click() {
-    if (!AxesDlg) return;
-    GraphState& G = TheGraph();
-    if (ChangeAxes(G, *AxesDlg)) {
+    if (!Forms.AxesDlg) return;
+    GraphState& G = Graph();
+    if (ChangeAxes(G, *Forms.AxesDlg)) {
         const double box[6] = {G.WMinX, G.WMaxX, G.WMinY, G.WMaxY, G.WMinZ, G.WMaxZ};
         std::vector<TypedEntry> typed;
-        for (int k = 1; k <= 6; ++k) typed.push_back({AxesDlg->label(k)->text(), AxesDlg->edit(k)->entry(), box[k - 1]});
+        for (int k = 1; k <= 6; ++k) typed.push_back({Forms.AxesDlg->label(k)->text(), Forms.AxesDlg->edit(k)->entry(), box[k - 1]});
         ReportRepairs(RepairNotes(G, typed));
     }
     if (G.AxesChanged) {
@@ -152,14 +155,14 @@ void TVemloScrn1::ChangeAxes1Click() {
 }
 
 QString TVemloScrn1::GraphDescription() const {
-    return QString::fromStdString(DescribeGraph(TheGraph(), *Listing, DrawBox1->isChecked()));
+    return QString::fromStdString(DescribeGraph(Graph(), *Listing, DrawBox1->isChecked()));
 }
 
 void TVemloScrn1::CopyGraphDescription1Click() { QGuiApplication::clipboard()->setText(GraphDescription()); }
 
 void TVemloScrn1::ListFunctionValues1Click() {
     ComposePictures();
-    if (FuncList) FuncList->ShowListing();
+    if (Forms.FuncList) Forms.FuncList->ShowListing();
 }
 
 }  // namespace vemlo

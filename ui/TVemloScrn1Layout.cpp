@@ -14,7 +14,10 @@
 #include "ui/ColorFm.h"
 #include "ui/ContourCommands.h"
 #include "ui/ParameterPanel.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/GraphFileCommands.h"
 #include "ui/Kit.h"
 #include "ui/TImage.h"
@@ -52,7 +55,7 @@ QSize Shortfall(const QWidget* client, QSize area, const QWidget* image, const Q
 }  // namespace
 
 void TVemloScrn1::Second() {
-    GraphState& G = TheGraph();
+    GraphState& G = Graph();
     const int W = LayoutWidth(), H = height();
     G.FLeft = RoundEven(W * 0.12L);
     G.FHi = RoundEven(H * 0.1L);
@@ -88,12 +91,12 @@ void TVemloScrn1::Second() {
 }
 
 void TVemloScrn1::Frame() {
-    const GraphState& G = TheGraph();
+    const GraphState& G = Graph();
     Client->setFrame(QRect(QPoint(G.FLeft, G.FHi), QPoint(G.FRight, G.FLo)), G.DColor);
 }
 
 void TVemloScrn1::ScreenSetup() {
-    GraphState& G = TheGraph();
+    GraphState& G = Graph();
     Frame();
     if (Contours) Contours->Shown = false;
 
@@ -118,8 +121,8 @@ void TVemloScrn1::ScreenSetup() {
     Tick(G, Image1->canvas());
 
     // The levels window stands beside the graphing rectangle, under Cancel Draw.
-    if (ZlevelsFm)
-        PlaceWindow(ZlevelsFm, Client->mapToGlobal(QPoint(G.FRight + 30, DrawBtn->y() + DrawBtn->height() + 10)));
+    if (Forms.ZlevelsFm)
+        PlaceWindow(Forms.ZlevelsFm, Client->mapToGlobal(QPoint(G.FRight + 30, DrawBtn->y() + DrawBtn->height() + 10)));
 
     G.EraseAxes = true;
     Axes(G, Image1->canvas());
@@ -131,8 +134,8 @@ void TVemloScrn1::ScreenSetup() {
 }
 
 void TVemloScrn1::FormShow() {
-    GraphState& G = TheGraph();
-    if (ColorForm) ColorForm->SelectStartChoices();
+    GraphState& G = Graph();
+    if (Forms.ColorForm) Forms.ColorForm->SelectStartChoices();
     UpdateView(G);
     if (!IsGraphMode(G.Choice)) return;
     Second();

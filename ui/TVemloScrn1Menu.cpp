@@ -4,7 +4,10 @@
 #include <QMenuBar>
 
 #include "engine/Movie.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/GraphFileCommands.h"
 #include "ui/SampleList.h"
 #include "ui/THelpDlg.h"
@@ -115,7 +118,7 @@ void TVemloScrn1::CreateMenu() {
     TrueProportions1->setCheckable(true);
     // The check mark shows the graph's setting, which a sample or a file may change too.
     QObject::connect(View2, &QMenu::aboutToShow, w,
-                     [w] { w->TrueProportions1->setChecked(TheGraph().TrueProportions); });
+                     [w] { w->TrueProportions1->setChecked(w->Graph().TrueProportions); });
     // The window box fitted to the graph.
     Fit1 = AddItem(w, View2, "Fit to Graph", "Fit1", &TVemloScrn1::Fit1Click);
     Fit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -148,7 +151,7 @@ void TVemloScrn1::CreateMenu() {
 }
 
 void TVemloScrn1::SetModeItems() {
-    const char choice = TheGraph().Choice;
+    const char choice = Graph().Choice;
     if (!IsGraphMode(choice)) return;
     const ModeRow& m = ModeOf(choice);
     Plane1->menuAction()->setVisible(m.plane);
@@ -162,9 +165,9 @@ void TVemloScrn1::SetModeItems() {
 
 void TVemloScrn1::Exit1Click() {
     if (GraphFiles && !GraphFiles->MayLeave()) return;
-    GraphState& G = TheGraph();
-    if (ZlevelsFm) ZlevelsFm->close();
-    if (SampleFm) SampleFm->close();
+    GraphState& G = Graph();
+    if (Forms.ZlevelsFm) Forms.ZlevelsFm->close();
+    if (Forms.SampleFm) Forms.SampleFm->close();
     PicMap.replace(0, 0);
     G.Drawing = false;
     ClearMovie(G);
@@ -178,9 +181,9 @@ void TVemloScrn1::Exit1Click() {
 void TVemloScrn1::ClearScreen1Click() { ScreenSetup(); }
 
 void TVemloScrn1::VemloHelp1Click() {
-    if (!HelpDlg) return;
-    HelpDlg->show();
-    HelpDlg->raise();
+    if (!Forms.HelpDlg) return;
+    Forms.HelpDlg->show();
+    Forms.HelpDlg->raise();
 }
 
 }  // namespace vemlo

@@ -5,7 +5,10 @@
 #include "ui/Changer1.h"
 #include "ui/Domain1.h"
 #include "ui/Eqn1Dlg.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/Param1.h"
 #include "ui/StatusNotes.h"
@@ -15,16 +18,16 @@
 namespace vemlo {
 
 void TVemloScrn1::Function1Click() {
-    if (!EqnDlg) return;
-    GraphState& G = TheGraph();
-    ChangeFunc(G, *EqnDlg);
+    if (!Forms.EqnDlg) return;
+    GraphState& G = Graph();
+    ChangeFunc(G, *Forms.EqnDlg);
     if (IsGraphMode(G.Choice)) WriteFormulaLabels(FunctionLabels(G, false));
     if (Params) Params->Refresh();
 }
 
 void TVemloScrn1::Parameters1Click() {
-    if (!ParamDlg) return;
-    WriteParameterLabels(ChangeParameters(TheGraph(), *ParamDlg));
+    if (!Forms.ParamDlg) return;
+    WriteParameterLabels(ChangeParameters(Graph(), *Forms.ParamDlg));
     if (Params) Params->Refresh();
 }
 
@@ -36,37 +39,37 @@ void TVemloScrn1::WriteParameterLabels(const ParamLabels& labels) {
 }
 
 void TVemloScrn1::Domain1Click() {
-    if (!DomainDlg) return;
-    GraphState& G = TheGraph();
-    if (!ChangeDomain(G, *DomainDlg)) return;
+    if (!Forms.DomainDlg) return;
+    GraphState& G = Graph();
+    if (!ChangeDomain(G, *Forms.DomainDlg)) return;
     const DomainRefs d = DomainOf(G);
-    QLabel* const labels[4] = {DomainDlg->Label1, DomainDlg->Label2, DomainDlg->Label4, DomainDlg->Label5};
-    TEditBox* const boxes[4] = {DomainDlg->Edit1, DomainDlg->Edit2, DomainDlg->Edit3, DomainDlg->Edit4};
+    QLabel* const labels[4] = {Forms.DomainDlg->Label1, Forms.DomainDlg->Label2, Forms.DomainDlg->Label4, Forms.DomainDlg->Label5};
+    TEditBox* const boxes[4] = {Forms.DomainDlg->Edit1, Forms.DomainDlg->Edit2, Forms.DomainDlg->Edit3, Forms.DomainDlg->Edit4};
     std::vector<TypedEntry> typed;
     for (int i = 0; i < (d.hasSecond ? 4 : 2); ++i) typed.push_back({labels[i]->text(), boxes[i]->entry(), *d.ends[i]});
     ReportRepairs(RepairNotes(G, typed));
 }
 
 void TVemloScrn1::Curves1Click() {
-    if (!ChangeDlg) return;
-    GraphState& G = TheGraph();
+    if (!Forms.ChangeDlg) return;
+    GraphState& G = Graph();
     if (ModeOf(G.Choice).grid)
-        ChangeGrid(G, *ChangeDlg);
-    else if (ChangeCurves(G, *ChangeDlg))
-        ReportRepairs(RepairNotes(G, {{"X-Curves", ChangeDlg->Edit1->entry(), G.DeltaX},
-                                      {"Y-Curves", ChangeDlg->Edit2->entry(), G.DeltaY}}));
+        ChangeGrid(G, *Forms.ChangeDlg);
+    else if (ChangeCurves(G, *Forms.ChangeDlg))
+        ReportRepairs(RepairNotes(G, {{"X-Curves", Forms.ChangeDlg->Edit1->entry(), G.DeltaX},
+                                      {"Y-Curves", Forms.ChangeDlg->Edit2->entry(), G.DeltaY}}));
 }
 
 void TVemloScrn1::Step1Click() {
-    if (!ChangeDlg) return;
-    GraphState& G = TheGraph();
-    if (ChangeStep(G, *ChangeDlg)) ReportRepairs(RepairNotes(G, {{"Step", ChangeDlg->Edit1->entry(), G.Step}}));
+    if (!Forms.ChangeDlg) return;
+    GraphState& G = Graph();
+    if (ChangeStep(G, *Forms.ChangeDlg)) ReportRepairs(RepairNotes(G, {{"Step", Forms.ChangeDlg->Edit1->entry(), G.Step}}));
 }
 
 void TVemloScrn1::GraphTitle1Click() {
-    if (!ChangeDlg) return;
-    GraphState& G = TheGraph();
-    ChangeTitle(G, *ChangeDlg);
+    if (!Forms.ChangeDlg) return;
+    GraphState& G = Graph();
+    ChangeTitle(G, *Forms.ChangeDlg);
     Panel2->setText(QString::fromStdString(G.Title));
 }
 

@@ -6,20 +6,23 @@
 #include "engine/DrawGraph.h"
 #include "engine/Fit.h"
 #include "output/GraphPicture.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 
 namespace vemlo {
 
 QImage TVemloScrn1::ScaledGraphPicture(int scale) const {
-    GraphState copy = TheGraph();
+    GraphState copy = Graph();
     return DrawGraphPicture(copy, Image1->width() * scale, Image1->height() * scale, EvalPath::Compiled,
                             DrawBox1->isChecked(), nullptr, nullptr, 2, scale);
 }
 
 bool TVemloScrn1::FitAndRedraw() {
-    GraphState& G = TheGraph();
+    GraphState& G = Graph();
     if (G.FuncError || !IsGraphMode(G.Choice)) return false;
     const auto box = FitWindowBox(*Listing);
     if (!box) return false;
@@ -36,7 +39,7 @@ bool TVemloScrn1::FitAndRedraw() {
 
 void TVemloScrn1::Fit1Click() {
     if (Busy()) return;
-    GraphState& G = TheGraph();
+    GraphState& G = Graph();
     if (!IsGraphMode(G.Choice)) return;
     // The box is fitted to a drawing of the formula as it is now.
     DrawOnce();
@@ -50,7 +53,7 @@ std::unique_ptr<QSettings> TVemloScrn1::OpenSettings() const {
 
 void TVemloScrn1::ApplyPreferences(const Preferences& p) {
     Prefs = p;
-    TheGraph().NumberedAxes = p.numberedAxes;
+    Graph().NumberedAxes = p.numberedAxes;
 }
 
 void TVemloScrn1::Preferences1Click() {

@@ -10,7 +10,10 @@
 #include "engine/View.h"
 #include "ui/ColorFm.h"
 #include "ui/CommandGuard.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/HeightDlg.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
@@ -25,9 +28,9 @@ QString CompassText(double angle) { return QString::fromStdString(DegreesText(an
 }  // namespace
 
 void TVemloScrn1::View1Click() {
-    if (!ViewDlg) return;
-    GraphState& G = TheGraph();
-    const CompassTexts texts = ChangeView(G, *ViewDlg);
+    if (!Forms.ViewDlg) return;
+    GraphState& G = Graph();
+    const CompassTexts texts = ChangeView(G, *Forms.ViewDlg);
     Edit4->setText(texts.Edit4);
     Edit5->setText(texts.Edit5);
     if (!G.ViewChanged) return;
@@ -40,19 +43,19 @@ void TVemloScrn1::View1Click() {
 }
 
 void TVemloScrn1::ColorByHeight1Click() {
-    if (Busy() || !ColorForm) return;
-    GraphState& G = TheGraph();
+    if (Busy() || !Forms.ColorForm) return;
+    GraphState& G = Graph();
     const bool bar = ColorBarShown(G);
-    if (ChangeHeightColors(G, *ColorForm->HeightDlg) && ColorBarShown(G) != bar) RefitView();
+    if (ChangeHeightColors(G, *Forms.ColorForm->HeightDlg) && ColorBarShown(G) != bar) RefitView();
 }
 
 void TVemloScrn1::TrueProportions1Click() {
-    TheGraph().TrueProportions = TrueProportions1->isChecked();
+    Graph().TrueProportions = TrueProportions1->isChecked();
     RefitView();
 }
 
 void TVemloScrn1::RefitView() {
-    GraphState& G = TheGraph();
+    GraphState& G = Graph();
     UpdateView(G);
     ScreenSetup();
     Axes(G, Image1->canvas());
@@ -62,7 +65,7 @@ void TVemloScrn1::RefitView() {
 void TVemloScrn1::Arrow1Click() {
     if (Busy()) return;
     CommandLock lock(*this);
-    GraphState& G = TheGraph();
+    GraphState& G = Graph();
     Image1->update();
     G.Theta = TurnLeft(G.Theta);
     Edit4->setText(CompassText(G.Theta));
@@ -72,7 +75,7 @@ void TVemloScrn1::Arrow1Click() {
 void TVemloScrn1::Arrow4Click() {
     if (Busy()) return;
     CommandLock lock(*this);
-    GraphState& G = TheGraph();
+    GraphState& G = Graph();
     Image1->update();
     G.Theta = TurnRight(G.Theta);
     Edit4->setText(CompassText(G.Theta));
@@ -82,7 +85,7 @@ void TVemloScrn1::Arrow4Click() {
 void TVemloScrn1::Arrow2Click() {
     if (Busy()) return;
     CommandLock lock(*this);
-    GraphState& G = TheGraph();
+    GraphState& G = Graph();
     Image1->update();
     G.Phi = TurnUp(G.Phi);
     Edit5->setText(CompassText(G.Phi));
@@ -92,7 +95,7 @@ void TVemloScrn1::Arrow2Click() {
 void TVemloScrn1::Arrow3Click() {
     if (Busy()) return;
     CommandLock lock(*this);
-    GraphState& G = TheGraph();
+    GraphState& G = Graph();
     Image1->update();
     G.Phi = TurnDown(G.Phi);
     Edit5->setText(CompassText(G.Phi));
@@ -100,7 +103,7 @@ void TVemloScrn1::Arrow3Click() {
 }
 
 bool TVemloScrn1::RedrawTurned(const std::function<bool()>& carryOn) {
-    GraphState& G = TheGraph();
+    GraphState& G = Graph();
     // The last complete picture stays on show until the new one is done.
     Image1->holdShown();
     UpdateView(G);

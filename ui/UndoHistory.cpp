@@ -12,7 +12,10 @@
 #include "engine/Modes.h"
 #include "engine/Settings.h"
 #include "engine/DrawGraph.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/TVemloScrn1.h"
 
@@ -56,7 +59,7 @@ private:
 UndoHistory::UndoHistory(TVemloScrn1& w) : QObject(&w), w_(w), stack_(new QUndoStack(this)) {
     setObjectName(QStringLiteral("UndoHistory"));
     stack_->setObjectName(QStringLiteral("UndoStack"));
-    last_ = GraphSettings::Take(TheGraph());
+    last_ = GraphSettings::Take(w_.Graph());
 
     w.Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     w.Redo1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
@@ -89,11 +92,11 @@ void UndoHistory::WatchButtons(std::initializer_list<QWidget*> windows) {
 
 void UndoHistory::Reset() {
     stack_->clear();
-    last_ = GraphSettings::Take(TheGraph());
+    last_ = GraphSettings::Take(w_.Graph());
 }
 
 void UndoHistory::Push(const QString& what, int id) {
-    const GraphSettings now = GraphSettings::Take(TheGraph());
+    const GraphSettings now = GraphSettings::Take(w_.Graph());
     if (now == last_) return;
     if (now.Choice != last_.Choice) {
         Reset();
@@ -127,7 +130,7 @@ void UndoHistory::Redo() {
 }
 
 void UndoHistory::Show(const GraphSettings& s) {
-    GraphState& G = TheGraph();
+    GraphState& G = w_.Graph();
     const GraphSettings old = GraphSettings::Take(G);
     s.Put(G);
     last_ = s;

@@ -7,12 +7,13 @@
 #include <QTextCursor>
 
 #include "engine/Contours.h"
-#include "ui/Globals.h"
+#include "engine/GraphState.h"
+#include "engine/Modes.h"
+#include "ui/FormSet.h"
+#include "ui/Screen.h"
 #include "ui/Kit.h"
 
 namespace vemlo {
-
-TZlevelsFm::TZlevelsFm(QWidget* parent) : TZlevelsFm(TheGraph(), parent) {}
 
 TZlevelsFm::TZlevelsFm(GraphState& g, QWidget* parent) : QWidget(parent, Qt::Window), g_(g) {
     setObjectName(QStringLiteral("ZlevelsFm"));

@@ -16,8 +16,6 @@ namespace vemlo {
 class TZlevelsFm : public QWidget {
     Q_OBJECT
 public:
-    /// The levels of the program's graph.
-    explicit TZlevelsFm(QWidget* parent = nullptr);
     explicit TZlevelsFm(GraphState& g, QWidget* parent = nullptr);
 
     QPlainTextEdit* ContLevels;

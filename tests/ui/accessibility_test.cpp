@@ -75,7 +75,7 @@ TEST_F(AccessibilityTest, StartMenuAnswersTheNumberKeys) {
         QApplication::sendEvent(MainMenu1, &press);
         QApplication::processEvents();
         EXPECT_TRUE(VemloScrn1->isVisible()) << mode;
-        EXPECT_EQ(TheGraph().Choice, mode);
+        EXPECT_EQ(VemloScrn1->Graph().Choice, mode);
     }
 }
 
@@ -95,10 +95,10 @@ TEST_F(AccessibilityTest, DrawAndTheTurnsHaveKeys) {
         ASSERT_NE(a, nullptr) << r.name;
         EXPECT_EQ(a->shortcut(), r.keys) << r.name;
     }
-    const double theta = TheGraph().Theta;
+    const double theta = VemloScrn1->Graph().Theta;
     VemloScrn1->findChild<QAction*>("TurnRightKey1")->trigger();
     QApplication::processEvents();
-    EXPECT_NEAR(TheGraph().Theta, theta + 10 * 3.14159265358979323846 / 180, 1e-9);
+    EXPECT_NEAR(VemloScrn1->Graph().Theta, theta + 10 * 3.14159265358979323846 / 180, 1e-9);
 }
 
 TEST(ScreenReaderNames, DesignerNamesInWords) {

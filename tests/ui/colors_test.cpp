@@ -40,7 +40,7 @@ protected:
     }
     /// Empties the image and draws the surface alone on it (no axes).
     static void DrawSurface(const char* formula) {
-        GraphState& G = TheGraph();
+        GraphState& G = VemloScrn1->Graph();
         G.SFunc = formula;
         G.FunctionCalled = true;
         QImageCanvas& c = VemloScrn1->Image1->canvas();
@@ -90,7 +90,7 @@ TEST_F(ColorsTest, MenuShowsBothFormsBesideTheGraphAfterSavingThePicture) {
 }
 
 TEST_F(ColorsTest, EverySurfaceChoiceWritesItsColourAtOnceAndDrawsNothing) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     const QImage before = Picture();
     const struct {
         int button;
@@ -148,7 +148,7 @@ TEST_F(ColorsTest, NoGridsThenBlueGivesBlueFacetsOutlinedInRed) {
 }
 
 TEST_F(ColorsTest, OthersTakesThePickedColourAndCancelKeepsIt) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     VemloScrn1->Colors1->trigger();
     const struct {
         QPushButton* button;
@@ -174,7 +174,7 @@ TEST_F(ColorsTest, OthersTakesThePickedColourAndCancelKeepsIt) {
 }
 
 TEST_F(ColorsTest, UncheckedShadingFillsFlatSideColours) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     VemloScrn1->Colors1->trigger();
     ColorForm->RadioButton[19]->click();  // no outlines to count
     auto surfaceColours = [&] {
@@ -205,7 +205,7 @@ TEST_F(ColorsTest, ANewGraphSelectsTheStartChoicesAgain) {
 }
 
 TEST_F(ColorsTest, LineColourRestoresTheStartColoursAndSavesThePicture) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     VemloScrn1->Colors2->trigger();
     const Color expected[] = {0, 0xFF0000, 0x008000, 0x800080, 0x0000FF, 0x00FF00, 0xFFFFFF};
     for (int i = 1; i <= 6; ++i) {
@@ -224,7 +224,7 @@ TEST_F(ColorsTest, LineColourRestoresTheStartColoursAndSavesThePicture) {
 }
 
 TEST_F(ColorsTest, OthersPicksTheLineColourAndSavesThePicture) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     VemloScrn1->Colors2->trigger();
     {
         PickerAnswer cancel(ColorForm2->ColorDialog1, std::nullopt);
@@ -246,7 +246,7 @@ TEST_F(ColorsTest, OthersPicksTheLineColourAndSavesThePicture) {
 // The axes and the ticks are drawn again whether or not the user changed
 // their colour.
 TEST_F(ColorsTest, AxesAndTicksAreDrawnAgainWhateverThePickerSays) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     VemloScrn1->Colors2->trigger();
     const struct {
         QPushButton* button;
@@ -276,7 +276,7 @@ TEST_F(ColorsTest, AxesAndTicksAreDrawnAgainWhateverThePickerSays) {
 }
 
 TEST_F(ColorsTest, FontColourColoursTheTitleBar) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     G.Title = "Saddle";
     VemloScrn1->Panel2->clear();
     VemloScrn1->Colors2->trigger();
@@ -291,7 +291,7 @@ TEST_F(ColorsTest, FontColourColoursTheTitleBar) {
 }
 
 TEST_F(ColorsTest, BackgroundRedrawsTheGraphOnThePickedColour) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     G.SFunc = "x*y";
     VemloScrn1->Colors2->trigger();
     const Color green = 0xC0F0C0;
@@ -323,7 +323,7 @@ TEST_F(ColorsTest, BackgroundRedrawsTheGraphOnThePickedColour) {
 }
 
 TEST_F(ColorsTest, BackgroundUnchangedDoesNothing) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     VemloScrn1->Colors2->trigger();
     for (std::optional<Color> answer : {std::optional<Color>(), std::optional<Color>(kWhite)}) {
         SCOPED_TRACE(answer ? "same colour" : "cancelled");

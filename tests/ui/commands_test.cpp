@@ -107,11 +107,11 @@ TEST_F(CommandsTest, DrawPaintsTheShadedSurfaceWithTheAxesOnTopAndWritesTheLabel
     const QImage empty = Picture();
     EnterFunction(QString::fromLatin1(kHump));
     EXPECT_EQ(Text(VemloScrn1->Label1), QString("Z= ") + kHump);
-    EXPECT_TRUE(TheGraph().FunctionCalled);
+    EXPECT_TRUE(VemloScrn1->Graph().FunctionCalled);
     EXPECT_EQ(Picture(), empty) << "entering a function draws nothing";
 
     Draw();
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     const QImage img = Picture();
     const SurfacePixels s = CountSurface(img, G);
     EXPECT_GT(s.count, img.width() * img.height() / 10);
@@ -160,16 +160,16 @@ TEST_F(CommandsTest, SyntaxErrorMakesDrawAskForTheFunctionAgain) {
     }
     EXPECT_EQ(prompt, QStringLiteral("ERROR...Check your Functions"));
     EXPECT_EQ(shownFormula, QStringLiteral("x+*y"));
-    EXPECT_EQ(TheGraph().SFunc, "x*y");
+    EXPECT_EQ(VemloScrn1->Graph().SFunc, "x*y");
     EXPECT_EQ(Text(VemloScrn1->Label1), QStringLiteral("Z = x*y"));
     EXPECT_TRUE(VemloScrn1->Function1->isEnabled());
 
     ModalAnswer none(EqnDlg, {}, false);
     Draw();
     EXPECT_FALSE(none.shown());
-    EXPECT_FALSE(TheGraph().FuncError);
+    EXPECT_FALSE(VemloScrn1->Graph().FuncError);
     EXPECT_EQ(Text(VemloScrn1->Label1), QStringLiteral("Z= x*y"));
-    EXPECT_GT(CountSurface(Picture(), TheGraph()).count, 1000);
+    EXPECT_GT(CountSurface(Picture(), VemloScrn1->Graph()).count, 1000);
 }
 
 // Cancel Draw pressed while the surface is built: nothing of the surface is
@@ -220,7 +220,7 @@ TEST_F(CommandsTest, CancelDrawStopsTheSurfaceAndOtherCommandsWaitForTheEnd) {
     EXPECT_FALSE(seen.startMenuOn);
     EXPECT_FALSE(seen.stepOn);
 
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     EXPECT_TRUE(G.Drawing) << "the builder sets the flag back when it stops";
     EXPECT_NEAR(G.Theta, 30 * 3.14159265358979 / 180, 1e-9) << "the arrow did not run";
     EXPECT_TRUE(SameButAxes(empty, Picture(), G)) << "no facet painted, axes drawn again";
@@ -265,7 +265,7 @@ TEST_F(CommandsTest, ShortDrawingsDropClicksWithoutGreyingTheCommands) {
         guard.setDelay(r.delayMs);
         VemloScrn1->ClearScreen1->trigger();
         const QImage empty = Picture();
-        const double theta = TheGraph().Theta;
+        const double theta = VemloScrn1->Graph().Theta;
         struct {
             bool ran = false, drawOn = false, startMenuOn = false;
         } seen;
@@ -287,9 +287,9 @@ TEST_F(CommandsTest, ShortDrawingsDropClicksWithoutGreyingTheCommands) {
         ASSERT_TRUE(seen.ran) << r.delayMs;
         EXPECT_EQ(seen.drawOn, !r.greyed) << r.delayMs;
         EXPECT_EQ(seen.startMenuOn, !r.greyed) << r.delayMs;
-        EXPECT_EQ(TheGraph().Theta, theta) << "the arrow did not turn the view";
-        EXPECT_EQ(TheGraph().Choice, '1') << "the start menu did not pick another mode";
-        EXPECT_TRUE(SameButAxes(empty, Picture(), TheGraph())) << "Cancel Draw stopped the drawing";
+        EXPECT_EQ(VemloScrn1->Graph().Theta, theta) << "the arrow did not turn the view";
+        EXPECT_EQ(VemloScrn1->Graph().Choice, '1') << "the start menu did not pick another mode";
+        EXPECT_TRUE(SameButAxes(empty, Picture(), VemloScrn1->Graph())) << "Cancel Draw stopped the drawing";
         EXPECT_FALSE(guard.shown());
         EXPECT_TRUE(VemloScrn1->DrawButn2->isEnabled());
         EXPECT_TRUE(MainMenu1->isEnabled());
@@ -297,9 +297,9 @@ TEST_F(CommandsTest, ShortDrawingsDropClicksWithoutGreyingTheCommands) {
     }
     guard.setDelay(0);
     // Once the drawing is over, clicks work again.
-    const double theta = TheGraph().Theta;
+    const double theta = VemloScrn1->Graph().Theta;
     click(VemloScrn1->Arrow4);
-    EXPECT_NEAR(TheGraph().Theta, theta + 10 * 3.14159265358979 / 180, 1e-9);
+    EXPECT_NEAR(VemloScrn1->Graph().Theta, theta + 10 * 3.14159265358979 / 180, 1e-9);
 }
 
 TEST_F(CommandsTest, CurvesAreRoundedAndKeptWithin1To80) {
@@ -312,8 +312,8 @@ TEST_F(CommandsTest, CurvesAreRoundedAndKeptWithin1To80) {
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.x) + " / " + r.y);
         SetCurves(r.x, r.y);
-        EXPECT_EQ(TheGraph().DeltaX, r.dx);
-        EXPECT_EQ(TheGraph().DeltaY, r.dy);
+        EXPECT_EQ(VemloScrn1->Graph().DeltaX, r.dx);
+        EXPECT_EQ(VemloScrn1->Graph().DeltaY, r.dy);
     }
 }
 
@@ -336,7 +336,7 @@ TEST_F(CommandsTest, ChangeAxesRepairsAnEmptyRangeAndClearsTheImage) {
         VemloScrn1->ChangeAxes1->trigger();
         ASSERT_TRUE(a.shown());
     }
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     EXPECT_EQ(G.WMinX, 2);
     EXPECT_EQ(G.WMaxX, 3);
     EXPECT_TRUE(G.AxesChanged);
@@ -354,7 +354,7 @@ TEST_F(CommandsTest, GraphTitleIsCutTo50AndShownEvenAfterCancel) {
         VemloScrn1->GraphTitle1->trigger();
         ASSERT_TRUE(a.shown());
     }
-    EXPECT_EQ(TheGraph().Title, sixty.left(50).toStdString());
+    EXPECT_EQ(VemloScrn1->Graph().Title, sixty.left(50).toStdString());
     EXPECT_EQ(VemloScrn1->Panel2->text(), sixty.left(50));
     VemloScrn1->Panel2->setText("stale");
     {

@@ -28,7 +28,7 @@ protected:
     /// Mode 1 with z = x drawn.
     static void DrawPlane() {
         Pick('1');
-        TheGraph().SFunc = "x";
+        VemloScrn1->Graph().SFunc = "x";
         VemloScrn1->DrawButn2->click();
         QApplication::processEvents();
     }
@@ -41,7 +41,7 @@ protected:
     }
     static QStringList Expected() {
         QStringList l;
-        const GraphState& G = TheGraph();
+        const GraphState& G = VemloScrn1->Graph();
         for (const std::string& s : LevelLines(G.MinZ, G.MaxZ, G.NC)) l << QString::fromStdString(s);
         return l;
     }
@@ -69,7 +69,7 @@ TEST_F(ContoursTest, DrawPaintsTheCurvesOverTheGraphAndListsTheLevelsBesideIt) {
     EXPECT_TRUE(EvenAdvances(ZlevelsFm->ContLevels->font()));
     EXPECT_EQ(ZlevelsFm->Lines(), Expected());
     EXPECT_EQ(ZlevelsFm->Lines().size(), 10);
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     EXPECT_EQ(ZlevelsFm->pos(),
               VemloScrn1->Client->mapToGlobal(
                   QPoint(G.FRight + 30, VemloScrn1->DrawBtn->y() + VemloScrn1->DrawBtn->height() + 10)));
@@ -120,7 +120,7 @@ TEST_F(ContoursTest, EditSetsGridAndLevelsForTheNextDraw) {
         Item("Edit6")->trigger();
         ASSERT_TRUE(a.shown());
     }
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     EXPECT_EQ(G.IUB, 60);
     EXPECT_EQ(G.JUB, 60);
     EXPECT_EQ(G.NC, 16);

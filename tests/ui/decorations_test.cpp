@@ -62,7 +62,7 @@ protected:
         UiTest::TearDown();
     }
 
-    static GraphState& G() { return TheGraph(); }
+    static GraphState& G() { return VemloScrn1->Graph(); }
     static QImage Picture() { return VemloScrn1->Image1->picture(); }
     static PointType At(double x, double y, double z) { return Shape(G(), x, y, z); }
     static void Draw() {

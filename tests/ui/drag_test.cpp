@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Pick('1');
-        TheGraph().SFunc = "x*y/3";
+        VemloScrn1->Graph().SFunc = "x*y/3";
     }
 
     static TImage* Image() { return VemloScrn1->Image1; }
@@ -86,7 +86,7 @@ TEST_F(DragTest, DragTurnsTheEyeByHalfADegreePerPixel) {
         SCOPED_TRACE(::testing::Message() << r.theta << "," << r.phi);
         Pick('1');
         DragBy({100, 100}, r.steps);
-        const GraphState& G = TheGraph();
+        const GraphState& G = VemloScrn1->Graph();
         EXPECT_NEAR(Degrees(G.Theta), r.theta, 1e-9);
         EXPECT_NEAR(Degrees(G.Phi), r.phi, 1e-9);
         EXPECT_EQ(VemloScrn1->Edit4->text(), QString::fromLatin1(r.box4));
@@ -102,7 +102,7 @@ TEST_F(DragTest, ImageAfterADragIsAFreshDrawingAtTheNewAngles) {
         SCOPED_TRACE(drawn ? "after Draw" : "before Draw");
         VemloScrn1->Exit1->trigger();
         Pick('1');
-        TheGraph().SFunc = "x*y/3";
+        VemloScrn1->Graph().SFunc = "x*y/3";
         if (drawn) VemloScrn1->DrawButn2->click();
         DragBy({50, 60}, {{15, 0}, {0, -12}, {-4, 3}});
         const QImage dragged = Image()->picture();
@@ -116,7 +116,7 @@ TEST_F(DragTest, ImageAfterADragIsAFreshDrawingAtTheNewAngles) {
         int painted = 0;
         for (int y = 0; y < fresh.height(); ++y)
             for (int x = 0; x < fresh.width(); ++x)
-                painted += fromQColor(fresh.pixelColor(x, y)) != TheGraph().BColor;
+                painted += fromQColor(fresh.pixelColor(x, y)) != VemloScrn1->Graph().BColor;
         if (drawn)
             EXPECT_GT(painted, fresh.width() * fresh.height() / 10);
         else
@@ -139,7 +139,7 @@ TEST_F(DragTest, MovesDuringARedrawCoalesceIntoOneMoreRedraw) {
     EXPECT_EQ(Drag()->Redraws() - before, 2);
     EXPECT_FALSE(Drag()->Dragging());
     EXPECT_EQ(Image()->cursor().shape(), Qt::OpenHandCursor);
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     EXPECT_NEAR(Degrees(G.Theta), 41, 1e-9);  // 22 pixels left; the release adds no move
     EXPECT_EQ(VemloScrn1->Edit4->text(), QStringLiteral(" 41.0"));
     EXPECT_TRUE(VemloScrn1->DrawButn2->isEnabled());
@@ -178,7 +178,7 @@ TEST_F(DragTest, ArrowKeysOfTheFocusedImagePressTheCompassArrows) {
         Key(r.key);
         EXPECT_EQ(r.box->text(), QString::fromLatin1(r.text)) << r.key;
     }
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     EXPECT_NEAR(Degrees(G.Theta), 30, 1e-9);
     EXPECT_NEAR(Degrees(G.Phi), 40, 1e-9);
     Key(Qt::Key_A);
@@ -187,7 +187,7 @@ TEST_F(DragTest, ArrowKeysOfTheFocusedImagePressTheCompassArrows) {
 
 // While a drawing runs or a modal dialog is up, drags and keys do nothing.
 TEST_F(DragTest, NothingHappensWhileADrawingOrADialogRuns) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     const double theta = G.Theta, phi = G.Phi;
     const int before = Drag()->Redraws();
     Press({10, 10});

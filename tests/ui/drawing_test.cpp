@@ -40,7 +40,7 @@ TEST_F(DrawingTest, DefaultViewShowsAxesAndTicksWhereShapePutsThem) {
     for (char mode : {'1', '2', '3', '4'}) {
         SCOPED_TRACE(std::string("mode ") + mode);
         Pick(mode);
-        const GraphState& G = TheGraph();
+        const GraphState& G = VemloScrn1->Graph();
         const QImage img = VemloScrn1->Image1->picture();
         ASSERT_FALSE(img.isNull());
         const PointType o = Shape(G, 0, 0, 0);
@@ -83,7 +83,7 @@ QImage ClientPixels() { return VemloScrn1->Client->grab().toImage(); }
 // every side of the graphing rectangle, and stays there through repaints.
 TEST_F(DrawingTest, FrameOutlinesTheGraphingRectangleAndSurvivesRepaints) {
     Pick('2');
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         const QImage win = ClientPixels();
@@ -149,7 +149,7 @@ TEST_F(DrawingTest, ImageShowsItsPicturePixelForPixel) {
 // readers, and Copy Graph Description puts the same words on the clipboard.
 TEST_F(DrawingTest, GraphAreaDescribesWhatIsDrawn) {
     Pick('1');
-    TheGraph().SFunc = "x^2-y^2";
+    VemloScrn1->Graph().SFunc = "x^2-y^2";
     VemloScrn1->DrawButn2->click();
     QApplication::processEvents();
     const QString said = VemloScrn1->Image1->accessibleDescription();

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
     void TearDown() override {
-        TheGraph().Title.clear();
+        VemloScrn1->Graph().Title.clear();
         VemloScrn1->DrawBox1->setChecked(false);
         ZlevelsFm->close();
         UiTest::TearDown();
@@ -35,7 +35,7 @@ protected:
     // A shaded 40 x 40 surface with its box, contours over it.
     static void DrawWithContoursAndBox() {
         Pick('1');
-        GraphState& G = TheGraph();
+        GraphState& G = VemloScrn1->Graph();
         G.SFunc = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
         G.DeltaX = G.DeltaY = 40;
         VemloScrn1->DrawBox1->setChecked(true);
@@ -100,7 +100,7 @@ TEST_F(ExportTest, SvgHoldsEveryFacetLineAndText) {
         texts += op.kind == DisplayList::Kind::Text;
     }
     ASSERT_GT(facets, 1000u);
-    TheGraph().Title = "Hump";
+    VemloScrn1->Graph().Title = "Hump";
     Run(VemloScrn1->ExportVectorGraph1, {Steps::File("ExportDialog1", Path("g.svg"))});
     ASSERT_EQ(Entries(), QStringList{"g.svg"});
     QFile f(Path("g.svg"));

@@ -82,7 +82,7 @@ TEST_F(FilesTest, SaveInsideThenOpenGivesTheSamePixels) {
     DrawHump();
     const QImage shown = Picture();
     ASSERT_EQ(shown.size(), QSize(776, 466));
-    const StateSnapshot before(TheGraph());
+    const StateSnapshot before(VemloScrn1->Graph());
     // No extension: written as BMP under the name + ".bmp"; ".BMP" is written in lower case.
     const struct {
         const char* chosen;
@@ -99,7 +99,7 @@ TEST_F(FilesTest, SaveInsideThenOpenGivesTheSamePixels) {
         Run(VemloScrn1->OpenGraph1, {Steps::File("OpenPictureDialog1", Path(r.written))});
         EXPECT_EQ(Picture(), shown) << "scale 1 in both directions";
         EXPECT_EQ(VemloScrn1->PicMap.image(), shown) << "the pictures are composed";
-        EXPECT_TRUE(StateSnapshot(TheGraph()) == before);
+        EXPECT_TRUE(StateSnapshot(VemloScrn1->Graph()) == before);
     }
     EXPECT_EQ(Entries(), (QStringList{"graph.bmp", "inside.png", "up.bmp"}));
     const QByteArray bmp = [&] {
@@ -243,7 +243,7 @@ TEST_F(FilesTest, TheAddedExtensionDoesNotReplaceAFileUnasked) {
 TEST_F(FilesTest, OpenRefusesWhatItCannotShow) {
     DrawHump();
     const QImage shown = Picture();
-    const StateSnapshot before(TheGraph());
+    const StateSnapshot before(VemloScrn1->Graph());
     {
         QFile f(Path("notes.txt"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -270,7 +270,7 @@ TEST_F(FilesTest, OpenRefusesWhatItCannotShow) {
         EXPECT_EQ(box.icon, r.icon);
         EXPECT_EQ(Picture(), shown);
     }
-    EXPECT_TRUE(StateSnapshot(TheGraph()) == before);
+    EXPECT_TRUE(StateSnapshot(VemloScrn1->Graph()) == before);
     EXPECT_EQ(Entries(), (QStringList{"cut.png", "notes.txt"})) << "opening writes nothing";
 }
 

@@ -59,7 +59,7 @@ protected:
     /// Mode '1' with a saddle drawn, saved as lesson.vemlo.
     QString SavedSaddle() {
         Pick('1');
-        TheGraph().SFunc = "x^2-y^2";
+        VemloScrn1->Graph().SFunc = "x^2-y^2";
         Draw();
         const QString name = dir.filePath("lesson.vemlo");
         EXPECT_TRUE(Files()->SaveFile(name));
@@ -132,7 +132,7 @@ TEST_F(GraphFilesTest, SavedGraphsOpenToTheSamePictureAsTheProgramAndTheRenderTo
     for (const PictureRow& row : kPictures) {
         SCOPED_TRACE(row.what);
         Pick(row.mode);
-        GraphState& G = TheGraph();
+        GraphState& G = VemloScrn1->Graph();
         row.set(G);
         CopyParameters(G);
         VemloScrn1->DrawBox1->setChecked(row.box);
@@ -158,7 +158,7 @@ TEST_F(GraphFilesTest, SavedGraphsOpenToTheSamePictureAsTheProgramAndTheRenderTo
         // Another graph in between, and the switches turned back.
         Item("Exit1")->trigger();
         Pick(row.mode == '3' ? '4' : '3');
-        TheGraph().XFunc = "t";
+        VemloScrn1->Graph().XFunc = "t";
         Draw();
         Item("Exit1")->trigger();
         VemloScrn1->DrawBox1->setChecked(false);
@@ -168,11 +168,11 @@ TEST_F(GraphFilesTest, SavedGraphsOpenToTheSamePictureAsTheProgramAndTheRenderTo
         ASSERT_TRUE(Files()->OpenFile(name));
         QApplication::processEvents();
         EXPECT_TRUE(VemloScrn1->isVisible());
-        EXPECT_EQ(TheGraph().Choice, row.mode);
+        EXPECT_EQ(VemloScrn1->Graph().Choice, row.mode);
         EXPECT_TRUE(SamePixels(Picture(), drawn));
         EXPECT_EQ(Files()->CurrentText(), saved);
         EXPECT_FALSE(Files()->changed());
-        EXPECT_EQ(VemloScrn1->Panel2->text(), QString::fromStdString(TheGraph().Title));
+        EXPECT_EQ(VemloScrn1->Panel2->text(), QString::fromStdString(VemloScrn1->Graph().Title));
 
         const QString png = dir.filePath(QStringLiteral("render%1.png").arg(row.mode));
         const int rc = QProcess::execute(QStringLiteral(VEMLO_RENDER),
@@ -190,7 +190,7 @@ TEST_F(GraphFilesTest, SavedGraphsOpenToTheSamePictureAsTheProgramAndTheRenderTo
 // as they were, and a message names the file and the fault.
 TEST_F(GraphFilesTest, BadFilesChangeNothingAndSayWhy) {
     Pick('1');
-    TheGraph().SFunc = "x*y";
+    VemloScrn1->Graph().SFunc = "x*y";
     Draw();
     const QByteArray text = Files()->CurrentText();
     const QImage picture = Picture();
@@ -272,7 +272,7 @@ TEST_F(GraphFilesTest, UnsavedChangesAreMarkedAndAskedAbout) {
 
     // Opening another file with changes asks too; Save writes them first.
     ASSERT_TRUE(Files()->OpenFile(name));
-    TheGraph().Title = "Saddle";
+    VemloScrn1->Graph().Title = "Saddle";
     const QString other = dir.filePath("other.vemlo");
     Write(other, saved);
     {
@@ -305,8 +305,8 @@ TEST_F(GraphFilesTest, MenuRecentFilesAndDropsOpenAndSave) {
         QApplication::processEvents();
         EXPECT_TRUE(steps.allDone());
     }
-    EXPECT_EQ(TheGraph().Choice, '1');
-    EXPECT_EQ(TheGraph().SFunc, "x^2-y^2");
+    EXPECT_EQ(VemloScrn1->Graph().Choice, '1');
+    EXPECT_EQ(VemloScrn1->Graph().SFunc, "x^2-y^2");
 
     emit Files()->RecentGraphFiles1->aboutToShow();
     QAction* first = Item("RecentGraphFile1");
@@ -362,7 +362,7 @@ TEST_F(GraphFilesTest, ARecoveryCopyIsKeptAndOfferedBack) {
         EXPECT_TRUE(steps.allDone());
     }
     EXPECT_TRUE(VemloScrn1->isVisible());
-    EXPECT_EQ(TheGraph().Choice, '1');
+    EXPECT_EQ(VemloScrn1->Graph().Choice, '1');
     EXPECT_TRUE(VemloScrn1->DrawBox1->isChecked());
     EXPECT_TRUE(VemloScrn1->windowTitle().endsWith(" - lesson.vemlo *"));
 

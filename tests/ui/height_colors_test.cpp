@@ -24,7 +24,7 @@ protected:
         Pick('1');
     }
     void TearDown() override {
-        GraphState& G = TheGraph();
+        GraphState& G = VemloScrn1->Graph();
         G.ColorByHeight = G.ColorBar = G.TrueProportions = false;
         G.ColorMap = ColorMapKind::Viridis;
         G.ColorRange = ColorRangeKind::Drawn;
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(HeightColorsTest, TheFormsButtonAndTheMenuOpenTheDialogOkWritesCancelKeeps) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     THeightDlg* dlg = ColorForm->HeightDlg;
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->objectName(), "HeightDlg");
@@ -82,7 +82,7 @@ TEST_F(HeightColorsTest, TheFormsButtonAndTheMenuOpenTheDialogOkWritesCancelKeep
 }
 
 TEST_F(HeightColorsTest, TrueProportionsIsACheckItemShowingTheGraphsSetting) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     QAction* item = Item("TrueProportions1");
     ASSERT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
@@ -100,7 +100,7 @@ TEST_F(HeightColorsTest, TrueProportionsIsACheckItemShowingTheGraphsSetting) {
 }
 
 TEST_F(HeightColorsTest, DrawShowsTheHeightsColoursAndTheBarInTheWindowAndItsPicture) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     G.SFunc = "x^2+y^2";
     G.ColorByHeight = G.ColorBar = true;
     G.Shading = false;

@@ -37,9 +37,9 @@ TEST_F(ImplicitWindowTest, TheSixthButtonSitsUnderTheMenuAndOpensTheMode) {
     EXPECT_EQ(Find<QLabel>(MainMenu1, "Label6")->text(), "Draw Implicit Surfaces F(x,y,z)=0");
     Pick('6');
     ASSERT_TRUE(VemloScrn1->isVisible());
-    EXPECT_EQ(TheGraph().Choice, ImplicitChoice);
+    EXPECT_EQ(VemloScrn1->Graph().Choice, ImplicitChoice);
     EXPECT_EQ(VemloScrn1->windowTitle(), "        Vemlo  Implicit Surfaces");
-    EXPECT_EQ(TheGraph().ImplicitGrid, DefaultImplicitGrid);
+    EXPECT_EQ(VemloScrn1->Graph().ImplicitGrid, DefaultImplicitGrid);
     // The menus that apply: plane, line, curves (the grid); no contours,
     // step, movie or domain.
     EXPECT_TRUE(VemloScrn1->Plane1->menuAction()->isVisible());
@@ -62,13 +62,13 @@ TEST_F(ImplicitWindowTest, CurvesSetsTheGridResolution) {
         VemloScrn1->Curves1->trigger();
         EXPECT_TRUE(a.shown());
     }
-    EXPECT_EQ(TheGraph().ImplicitGrid, 120);
-    EXPECT_EQ(TheGraph().DeltaX, 15);  // the curve counts stay
+    EXPECT_EQ(VemloScrn1->Graph().ImplicitGrid, 120);
+    EXPECT_EQ(VemloScrn1->Graph().DeltaX, 15);  // the curve counts stay
     {
         ModalAnswer a(ChangeDlg, {{"Edit1", "abc"}});
         VemloScrn1->Curves1->trigger();
     }
-    EXPECT_EQ(TheGraph().ImplicitGrid, 120);
+    EXPECT_EQ(VemloScrn1->Graph().ImplicitGrid, 120);
 }
 
 TEST_F(ImplicitWindowTest, GridDialogShowsOneBoxAndRepairs) {
@@ -89,10 +89,10 @@ TEST_F(ImplicitWindowTest, DrawShowsTheSphereAndAFailingFormulaAsksAgain) {
     EnterFunction("x^2+y^2+z^2-4");
     EXPECT_EQ(VemloScrn1->Label1->text(), "F= x^2+y^2+z^2-4");
     Draw();
-    EXPECT_FALSE(TheGraph().FuncError);
+    EXPECT_FALSE(VemloScrn1->Graph().FuncError);
     // The sphere's middle, at the centre of the graphing rectangle, is not background.
     const QImage picture = VemloScrn1->Image1->picture();
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     const QColor middle = picture.pixelColor(picture.width() / 2, picture.height() / 2);
     EXPECT_NE(fromQColor(middle), G.ColorBack);
 
@@ -101,7 +101,7 @@ TEST_F(ImplicitWindowTest, DrawShowsTheSphereAndAFailingFormulaAsksAgain) {
     ModalAnswer fix(EqnDlg, {{"Edit1", "x^2+y^2+z^2-1"}});
     Draw();
     EXPECT_TRUE(fix.shown());
-    EXPECT_EQ(TheGraph().SFunc, "x^2+y^2+z^2-1");
+    EXPECT_EQ(VemloScrn1->Graph().SFunc, "x^2+y^2+z^2-1");
 }
 
 }  // namespace

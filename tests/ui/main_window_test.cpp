@@ -57,7 +57,7 @@ void ExpectModeItems(const ModeRow& r) {
 }
 
 QRect GraphingRect() {
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     return QRect(QPoint(G.FLeft, G.FHi), QPoint(G.FRight, G.FLo));
 }
 
@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, EachModeLaysTheWindowOut) {
         Pick(r.mode);
         ASSERT_TRUE(VemloScrn1->isVisible());
         EXPECT_TRUE(MainMenu1->isVisible());
-        EXPECT_EQ(TheGraph().Choice, r.mode);
+        EXPECT_EQ(VemloScrn1->Graph().Choice, r.mode);
         EXPECT_EQ(VemloScrn1->windowTitle(), QString::fromLatin1(r.caption));
         EXPECT_EQ(VemloScrn1->size(), QSize(1296, 720));
         EXPECT_EQ(GraphingRect(), r.graphing);
@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, ModeItemsFollowEverySwitchOfMode) {
 TEST_F(MainWindowTest, PickingAModeWhileOpenKeepsTheLayout) {
     Pick('3');
     Pick('1');
-    EXPECT_EQ(TheGraph().Choice, '1');
+    EXPECT_EQ(VemloScrn1->Graph().Choice, '1');
     EXPECT_EQ(VemloScrn1->windowTitle(), QString::fromLatin1(kModes[2].caption));
     EXPECT_EQ(GraphingRect(), kModes[2].graphing);
     ExpectModeItems(kModes[2]);
@@ -187,8 +187,8 @@ TEST_F(MainWindowTest, WindowAndRectangleFollowTheScreen) {
             Pick(m);
             EXPECT_EQ(VemloScrn1->size(), r.window);
             EXPECT_EQ(GraphingRect(), m == '1' ? r.mode1 : r.mode2) << "mode " << m;
-            EXPECT_EQ(TheGraph().DWidth, r.screen.width());
-            EXPECT_EQ(TheGraph().DHeight, r.screen.height());
+            EXPECT_EQ(VemloScrn1->Graph().DWidth, r.screen.width());
+            EXPECT_EQ(VemloScrn1->Graph().DHeight, r.screen.height());
             VemloScrn1->Exit1->trigger();
         }
     }
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, TinyScreenStillLaysTheWindowOut) {
             int axes = 0;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
-                    axes += fromQColor(image.pixelColor(x, y)) == TheGraph().ColorAxes;
+                    axes += fromQColor(image.pixelColor(x, y)) == VemloScrn1->Graph().ColorAxes;
             EXPECT_GT(axes, 100);
             if (screen.height() > 700) {
                 EXPECT_LE(VemloScrn1->height(), screen.height());
@@ -237,16 +237,16 @@ TEST_F(MainWindowTest, TinyScreenStillLaysTheWindowOut) {
 
 TEST_F(MainWindowTest, ExitReturnsToTheStartMenu) {
     Pick('2');
-    TheGraph().FunctionCalled = true;
-    TheGraph().Drawing = true;
-    TheGraph().Framing = true;
+    VemloScrn1->Graph().FunctionCalled = true;
+    VemloScrn1->Graph().Drawing = true;
+    VemloScrn1->Graph().Framing = true;
     VemloScrn1->Exit1->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(VemloScrn1->isVisible());
     EXPECT_TRUE(MainMenu1->isVisible());
-    EXPECT_FALSE(TheGraph().FunctionCalled);
-    EXPECT_FALSE(TheGraph().Drawing);
-    EXPECT_FALSE(TheGraph().Framing);
+    EXPECT_FALSE(VemloScrn1->Graph().FunctionCalled);
+    EXPECT_FALSE(VemloScrn1->Graph().Drawing);
+    EXPECT_FALSE(VemloScrn1->Graph().Framing);
     EXPECT_EQ(VemloScrn1->PicMap.width(), 0);
     EXPECT_EQ(VemloScrn1->PicMap.height(), 0);
     EXPECT_FALSE(VemloScrn1->Image1->hasPicture());

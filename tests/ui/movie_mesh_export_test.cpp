@@ -79,13 +79,13 @@ protected:
         UiTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         Pick('1');
-        GraphState& G = TheGraph();
+        GraphState& G = VemloScrn1->Graph();
         G.SFunc = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
         G.DeltaX = G.DeltaY = 10;
         G.NumOfFrames = 4;
     }
     void TearDown() override {
-        TheGraph().NumOfFrames = 16;
+        VemloScrn1->Graph().NumOfFrames = 16;
         UiTest::TearDown();
     }
     static void CreateMovie() {
@@ -122,7 +122,7 @@ TEST_F(ExportCommandsTest, SaveMovieAsWritesEveryFrameAtTheGraphsSizeAndRate) {
 // A parameter played there and back on its slider: one frame per value, the
 // graph drawn anew at each, the same value giving the same frame.
 TEST_F(ExportCommandsTest, AParameterPlayingOnItsSliderIsSavedAsAMovie) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     G.SFunc = "a*x^2+y^2";
     G.Sliders[1] = {0, 1, 0.5, 10, PlayMode::BackAndForth};
     const double before = G.Par[1];
@@ -163,7 +163,7 @@ TEST_F(ExportCommandsTest, CancelInTheProgressKeepsTheOldFile) {
 }
 
 TEST_F(ExportCommandsTest, MeshDialogChoicesReachTheFile) {
-    TheGraph().SFunc = "x^2-y^2";
+    VemloScrn1->Graph().SFunc = "x^2-y^2";
     Answers a;
     a.path = Path("s.stl");
     a.fill["MeshFileDlg"] = [](QDialog& d) {
@@ -177,7 +177,7 @@ TEST_F(ExportCommandsTest, MeshDialogChoicesReachTheFile) {
     MeshShape solid;
     solid.solid = true;
     solid.thickness = 0.2;
-    const SolidResult expected = ShapeMesh(*SurfaceMesh(TheGraph()), solid);
+    const SolidResult expected = ShapeMesh(*SurfaceMesh(VemloScrn1->Graph()), solid);
     ASSERT_TRUE(CountEdges(expected.mesh).closed());
     EXPECT_EQ(Read("s.stl"), StlBytes(expected.mesh));
 
@@ -192,7 +192,7 @@ TEST_F(ExportCommandsTest, MeshDialogChoicesReachTheFile) {
     QApplication::processEvents();
     MeshShape mm;
     mm.sizeMm = 50;
-    EXPECT_EQ(Read("s.obj"), ObjBytes(ShapeMesh(*SurfaceMesh(TheGraph()), mm).mesh));
+    EXPECT_EQ(Read("s.obj"), ObjBytes(ShapeMesh(*SurfaceMesh(VemloScrn1->Graph()), mm).mesh));
 }
 
 TEST_F(ExportCommandsTest, ModesAndNamesWithoutAFileSaySo) {

@@ -59,13 +59,13 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Pick('1');
-        GraphState& G = TheGraph();
+        GraphState& G = VemloScrn1->Graph();
         G.SFunc = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
         G.DeltaX = G.DeltaY = 10;
         G.NumOfFrames = 4;
     }
     void TearDown() override {
-        TheGraph().FrameSpeed = 400;
+        VemloScrn1->Graph().FrameSpeed = 400;
         UiTest::TearDown();
     }
     static void Create() {
@@ -79,7 +79,7 @@ TEST_F(MovieUiTest, CreateBuildsTheFramesAndComesBackToTheDefaultView) {
     VemloScrn1->Arrow4->click();  // theta 40
     VemloScrn1->Arrow3->click();  // phi 50
     ASSERT_EQ(VemloScrn1->Edit4->text(), " 40.0");
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     G.Rho = 300;
     G.FunctionCalled = false;  // a movie needs no Draw first
 
@@ -129,7 +129,7 @@ TEST_F(MovieUiTest, CreateBuildsTheFramesAndComesBackToTheDefaultView) {
 // on show stays and the button is Cancel Draw again.
 TEST_F(MovieUiTest, StopMovieEndsThePlayAndLeavesTheLastFrame) {
     Create();
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     G.FrameSpeed = 800;
 
     QImage shown;
@@ -159,7 +159,7 @@ TEST_F(MovieUiTest, StopMovieEndsThePlayAndLeavesTheLastFrame) {
 // Frames that were never built are all-zero records: degenerate polygons at
 // the image's origin, so the graph area stays in the background colour.
 TEST_F(MovieUiTest, PlayBeforeAnyCreateShowsTheBackground) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     std::fill(G.Movie.begin(), G.Movie.end(), PolyRecord{});
     G.FrameSpeed = 0;
     StopAfter(100, {});

@@ -60,7 +60,7 @@ protected:
     static void Start(const Graph& g) {
         VemloScrn1->Exit1->trigger();
         Pick(g.mode);
-        GraphState& G = TheGraph();
+        GraphState& G = VemloScrn1->Graph();
         G.SFunc = g.s, G.XFunc = g.x, G.YFunc = g.y, G.ZFunc = g.z;
         if (VemloScrn1->DrawBox1->isChecked() != g.box) VemloScrn1->DrawBox1->trigger();
         VemloScrn1->DrawButn2->click();
@@ -100,9 +100,9 @@ TEST_F(ParamTest, SliderRedrawEqualsADrawWithTheValueTypedIntoTheDialog) {
         ASSERT_TRUE(SliderA()->isVisible());
         const int before = Live()->Redraws();
         SliderA()->setValue(63);
-        const double v = TheGraph().Par[1];
+        const double v = VemloScrn1->Graph().Par[1];
         EXPECT_DOUBLE_EQ(v, 1.3);
-        EXPECT_EQ(TheGraph().A, v);
+        EXPECT_EQ(VemloScrn1->Graph().A, v);
         EXPECT_EQ(Live()->Redraws(), before + 1);
         EXPECT_EQ(VemloScrn1->Label3->text(), QString::fromStdString(ParamPrefix(1) + ParamValueText(v)));
         const QImage slid = Picture();
@@ -113,7 +113,7 @@ TEST_F(ParamTest, SliderRedrawEqualsADrawWithTheValueTypedIntoTheDialog) {
         VemloScrn1->DrawButn2->click();
         if (g.contours) VemloScrn1->Draw4->trigger();
         QApplication::processEvents();
-        EXPECT_EQ(TheGraph().Par[1], v);
+        EXPECT_EQ(VemloScrn1->Graph().Par[1], v);
         EXPECT_EQ(SliderA()->value(), 63) << "the panel shows what the dialog set";
         EXPECT_TRUE(slid == Picture()) << "the slider's picture differs from a Draw with a typed value";
     }
@@ -136,7 +136,7 @@ TEST_F(ParamTest, RowsFollowTheFormulasAndAgreeWithTheDialog) {
         Key(value, Qt::Key_Return);
     };
     enter("p/2");
-    EXPECT_EQ(TheGraph().Par[6], 3.141592653589793 / 2);
+    EXPECT_EQ(VemloScrn1->Graph().Par[6], 3.141592653589793 / 2);
     EXPECT_EQ(VemloScrn1->Label8->text(), "f =   1.571");
     ModalAnswer look(ParamDlg, {}, false, [](QDialog& d) { EXPECT_EQ(BoxOf(d, "Edit6")->text(), " 1.57080"); });
     VemloScrn1->Parameters1->trigger();
@@ -144,10 +144,10 @@ TEST_F(ParamTest, RowsFollowTheFormulasAndAgreeWithTheDialog) {
 
     // A value beyond the range widens it; text that does not read keeps the value.
     enter("12");
-    EXPECT_EQ(TheGraph().Sliders[6].Max, 12);
+    EXPECT_EQ(VemloScrn1->Graph().Sliders[6].Max, 12);
     EXPECT_EQ(Panel()->Slider(6)->value(), Panel()->Slider(6)->maximum());
     enter("2*(");
-    EXPECT_EQ(TheGraph().Par[6], 12);
+    EXPECT_EQ(VemloScrn1->Graph().Par[6], 12);
     EXPECT_EQ(value->text(), "12.00000");
 
     Start({'1', "x*y", "", "", "", false, false});
@@ -167,7 +167,7 @@ TEST_F(ParamTest, KeysMoveAFocusedSliderByOneAndTenSteps) {
     for (const auto& k : keys) {
         Key(SliderA(), k.key);
         EXPECT_EQ(SliderA()->value(), k.position);
-        EXPECT_DOUBLE_EQ(TheGraph().Par[1], SliderValue(TheGraph().Sliders[1], k.position));
+        EXPECT_DOUBLE_EQ(VemloScrn1->Graph().Par[1], SliderValue(VemloScrn1->Graph().Sliders[1], k.position));
         EXPECT_EQ(Live()->Redraws(), before + ++n);
     }
 }
@@ -186,9 +186,9 @@ TEST_F(ParamTest, ANewValueDuringADrawingAbandonsItAndTheLastIsDrawn) {
     QApplication::processEvents();
     EXPECT_GE(Live()->Abandoned(), abandoned + 1);
     EXPECT_EQ(Live()->Redraws(), redraws + 1);
-    EXPECT_DOUBLE_EQ(TheGraph().Par[1], 3);
+    EXPECT_DOUBLE_EQ(VemloScrn1->Graph().Par[1], 3);
     EXPECT_FALSE(Live()->Running());
-    EXPECT_TRUE(TheGraph().Drawing) << "the abandoned drawing left no cancel behind";
+    EXPECT_TRUE(VemloScrn1->Graph().Drawing) << "the abandoned drawing left no cancel behind";
     const QImage last = Picture();
     VemloScrn1->Host1.setEventInterval(8);
     Live()->setFrameMs(33);
@@ -215,7 +215,7 @@ TEST_F(ParamTest, APictureThatStoodTheFrameTimeIsFinishedFirst) {
     QApplication::processEvents();
     EXPECT_EQ(Live()->Abandoned(), abandoned);
     EXPECT_EQ(Live()->Redraws(), redraws + 2);
-    EXPECT_DOUBLE_EQ(TheGraph().Par[1], 3);
+    EXPECT_DOUBLE_EQ(VemloScrn1->Graph().Par[1], 3);
 }
 
 struct PlayRow {
@@ -234,7 +234,7 @@ TEST_F(ParamTest, PlayRunsThroughTheRangeAndOnceStopsAtItsEnd) {
     for (const PlayRow& r : rows) {
         SCOPED_TRACE(static_cast<int>(r.mode));
         Start(kGraphs[0]);
-        ParameterSlider& s = TheGraph().Sliders[1];
+        ParameterSlider& s = VemloScrn1->Graph().Sliders[1];
         s = {0, 1, 0.25, 100, r.mode};
         ShowPanel();
         Panel()->Refresh();
@@ -242,7 +242,7 @@ TEST_F(ParamTest, PlayRunsThroughTheRangeAndOnceStopsAtItsEnd) {
         std::vector<double> drawn;
         const int before = Live()->Redraws();
         QMetaObject::Connection c = QObject::connect(SliderA(), &QSlider::valueChanged, [&] {
-            drawn.push_back(TheGraph().Par[1]);
+            drawn.push_back(VemloScrn1->Graph().Par[1]);
         });
         Find<QToolButton>(Panel(), "ParamPlay1")->click();
         EXPECT_TRUE(Panel()->Playing(1));
@@ -265,10 +265,10 @@ TEST_F(ParamTest, PlayRunsThroughTheRangeAndOnceStopsAtItsEnd) {
 // While a parameter plays, dragging the graph still turns the view.
 TEST_F(ParamTest, DraggingTurnsTheViewWhileAParameterPlays) {
     Start(kGraphs[0]);
-    TheGraph().Sliders[1] = {-5, 5, 0.1, 100, PlayMode::Loop};
+    VemloScrn1->Graph().Sliders[1] = {-5, 5, 0.1, 100, PlayMode::Loop};
     ShowPanel();
     Panel()->SetPlaying(1, true);
-    const double theta = TheGraph().Theta;
+    const double theta = VemloScrn1->Graph().Theta;
     QWidget* top = VemloScrn1;
     auto send = [&](QEvent::Type t, QPoint at, Qt::MouseButtons held) {
         const QPoint p = VemloScrn1->Image1->mapTo(top, at);
@@ -276,7 +276,7 @@ TEST_F(ParamTest, DraggingTurnsTheViewWhileAParameterPlays) {
                       Qt::NoModifier);
         QApplication::sendEvent(top->windowHandle(), &e);
     };
-    Until([] { return TheGraph().Par[1] > -4.5; });
+    Until([] { return VemloScrn1->Graph().Par[1] > -4.5; });
     send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
     for (int x = 104; x <= 140; x += 4) {
         send(QEvent::MouseMove, {x, 100}, Qt::LeftButton);
@@ -284,9 +284,9 @@ TEST_F(ParamTest, DraggingTurnsTheViewWhileAParameterPlays) {
     }
     send(QEvent::MouseButtonRelease, {140, 100}, Qt::NoButton);
     QApplication::processEvents();
-    EXPECT_NE(TheGraph().Theta, theta);
+    EXPECT_NE(VemloScrn1->Graph().Theta, theta);
     EXPECT_TRUE(Panel()->Playing(1));
-    TheGraph().Sliders[1] = ParameterSlider{};
+    VemloScrn1->Graph().Sliders[1] = ParameterSlider{};
 }
 
 // Hidden at start: the window is as it always was. Docked, the window grows

@@ -53,7 +53,7 @@ TEST_F(SamplesWindowTest, OffersTheExamplesOfTheModeOnTopUnderTheCompass) {
 // The caption suggests a domain; the drawing keeps the user's.
 TEST_F(SamplesWindowTest, AClickStoresTheFormulasAndDrawDrawsThemOverTheCurrentDomain) {
     Pick('4');
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     G.MinU = -1;
     G.MaxU = 1;
     VemloScrn1->Samples1->trigger();
@@ -90,7 +90,7 @@ TEST_F(SamplesWindowTest, OpeningAndClosingWriteTheFormulaLabels) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.mode);
         Pick(r.mode);
-        GraphState& G = TheGraph();
+        GraphState& G = VemloScrn1->Graph();
         G.SFunc = G.XFunc = G.YFunc = G.ZFunc = "x*y";
         VemloScrn1->Samples1->trigger();
         EXPECT_EQ(Label(VemloScrn1->Label1), QString::fromLatin1(r.opened1));

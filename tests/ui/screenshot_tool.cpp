@@ -20,11 +20,13 @@
 #include <string>
 
 #include "app/Forms.h"
+#include "ui/Screen.h"
 #include "app/TMainMenu1.h"
 #include "ui/Changer1.h"
 #include "ui/Eqn1Dlg.h"
 #include "ui/FuncVals.h"
-#include "ui/Globals.h"
+#include "app/Forms.h"
+#include "ui/Screen.h"
 #include "ui/GraphFileCommands.h"
 #include "ui/Kit.h"
 #include "ui/ParameterPanel.h"
@@ -113,7 +115,7 @@ int main(int argc, char** argv) {
             Answer(vemlo::ChangeDlg, {{"Edit1", QStringLiteral("40")}, {"Edit2", QStringLiteral("40")}},
                    [] { VemloScrn1->Curves1->trigger(); });
             if (Is(which, "heights")) {
-                vemlo::GraphState& G = vemlo::TheGraph();
+                vemlo::GraphState& G = vemlo::VemloScrn1->Graph();
                 G.ColorByHeight = G.ColorBar = true;
                 VemloScrn1->RefitView();  // the view leaves the bar its room
             }

@@ -111,7 +111,7 @@ TEST_F(StartMenuTest, ButtonFiveEndsTheProgram) {
     // Should the program not end, this ends the loop with a failing code.
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_EQ(TheGraph().Choice, '5');
+    EXPECT_EQ(VemloScrn1->Graph().Choice, '5');
     EXPECT_FALSE(MainMenu1->isVisible());
 }
 

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(TeachTest, FitSetsTheWindowBoxToTheGraphAndRedraws) {
     EnterFunction("Sin(x)*Cos(y)");
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     EXPECT_EQ(G.WMinZ, -10);
     VemloScrn1->Fit1->trigger();
     QApplication::processEvents();
@@ -67,7 +67,7 @@ TEST_F(TeachTest, FitSetsTheWindowBoxToTheGraphAndRedraws) {
 
 TEST_F(TeachTest, FitOnDrawIsAPreference) {
     EnterFunction("Sin(x)*Cos(y)");
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     VemloScrn1->DrawButn2->click();
     EXPECT_EQ(G.WMaxZ, 10);  // off: Draw keeps the box
     ModalAnswer a(VemloScrn1->PreferencesDlg, {}, true, [](QDialog& d) {
@@ -89,9 +89,9 @@ TEST_F(TeachTest, NumberedAxesPreferenceSetsTheGraphsOption) {
     });
     VemloScrn1->Preferences1->trigger();
     ASSERT_TRUE(a.shown());
-    EXPECT_TRUE(TheGraph().NumberedAxes);
+    EXPECT_TRUE(VemloScrn1->Graph().NumberedAxes);
     VemloScrn1->ApplyPreferences({});
-    EXPECT_FALSE(TheGraph().NumberedAxes);
+    EXPECT_FALSE(VemloScrn1->Graph().NumberedAxes);
 }
 
 // A value the program repairs is said in the status bar.
@@ -102,7 +102,7 @@ TEST_F(TeachTest, RepairsAreReportedInTheStatusBar) {
         VemloScrn1->Curves1->trigger();
         ASSERT_TRUE(a.shown());
     }
-    EXPECT_EQ(TheGraph().DeltaX, 80);
+    EXPECT_EQ(VemloScrn1->Graph().DeltaX, 80);
     EXPECT_EQ(Status(), "Changed: X-Curves 100 to 80");
     {
         ModalAnswer a(DomainDlg, {{"Edit1", "2"}, {"Edit2", "-2"}});

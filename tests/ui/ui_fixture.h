@@ -10,7 +10,9 @@
 #include <QPushButton>
 
 #include "app/TMainMenu1.h"
-#include "ui/Globals.h"
+#include "app/Forms.h"
+#include "engine/Modes.h"
+#include "ui/Screen.h"
 #include "ui/THelpDlg.h"
 #include "ui/TVemloScrn1.h"
 #include "ui/UndoHistory.h"

@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Pick('1');
-        TheGraph().SFunc = "x*y/3";
+        VemloScrn1->Graph().SFunc = "x*y/3";
         // The formula set here, not by a command, is where the history starts.
         VemloScrn1->History->Reset();
     }
@@ -90,7 +90,7 @@ TEST_F(UndoTest, UndoAfterADragRestoresTheAnglesAndThePicture) {
     EXPECT_FALSE(Item("Undo1")->isEnabled());
     VemloScrn1->DrawButn2->click();
     const QImage before = Picture();
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     const double theta = G.Theta, phi = G.Phi;
     DragBy({100, 100}, {{20, 0}, {0, -10}, {6, 4}});
     const QImage dragged = Picture();
@@ -120,7 +120,7 @@ TEST_F(UndoTest, UndoAfterADragRestoresTheAnglesAndThePicture) {
 // Each dialog's OK that changes something is a step; a Cancel or an OK that
 // changes nothing is none. Undo puts the settings and their labels back.
 TEST_F(UndoTest, DialogStepsUndoInTurnWithTheirLabels) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     const double a = G.A;  // a new graph keeps the last copies of the parameters
     {
         ModalAnswer a(EqnDlg, {{"Edit1", "x-y"}});
@@ -174,7 +174,7 @@ TEST_F(UndoTest, DialogStepsUndoInTurnWithTheirLabels) {
 // The modeless windows change the settings at each click: a sample picked
 // and a colour chosen are steps, named after their window.
 TEST_F(UndoTest, SamplePicksAndColourClicksAreSteps) {
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     const Color above = G.AColor;
     VemloScrn1->Samples1->trigger();
     SampleFm->RadioButton[2]->click();
@@ -207,7 +207,7 @@ TEST_F(UndoTest, UndoOfASettingRedrawsADrawnGraph) {
     VemloScrn1->DrawButn2->click();
     ASSERT_NE(Picture(), before);
     Undo();
-    EXPECT_EQ(TheGraph().WMinZ, -10);
+    EXPECT_EQ(VemloScrn1->Graph().WMinZ, -10);
     EXPECT_TRUE(Picture() == before);
 }
 
@@ -226,7 +226,7 @@ TEST_F(UndoTest, PickingAModeForgetsTheSteps) {
 TEST_F(UndoTest, TheWheelZoomsAndEachGestureIsOneStep) {
     VemloScrn1->DrawButn2->click();
     const QImage before = Picture();
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     const int redraws = VemloScrn1->Drag->Redraws();
     Wheel(120);
     Wheel(120);
@@ -255,7 +255,7 @@ TEST_F(UndoTest, TheWheelZoomsAndEachGestureIsOneStep) {
 TEST_F(UndoTest, TypedAnglesTurnTheView) {
     QLineEdit* const theta = VemloScrn1->Edit4;
     QLineEdit* const phi = VemloScrn1->Edit5;
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     struct Row {
         QLineEdit* box;
         const char* typed;
@@ -284,7 +284,7 @@ TEST_F(UndoTest, TypedAnglesTurnTheView) {
 // Leaving a box for another control enters it; the focus going to another
 // window (a dialog opening) does not.
 TEST_F(UndoTest, LeavingABoxForAnotherControlEntersIt) {
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     QLineEdit* const theta = VemloScrn1->Edit4;
     theta->setText(QStringLiteral("120"));
     QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
@@ -300,13 +300,13 @@ TEST_F(UndoTest, LeavingABoxForAnotherControlEntersIt) {
 TEST_F(UndoTest, TypedThetaDrawsTheGraphAtThatAngle) {
     VemloScrn1->DrawButn2->click();
     Type(VemloScrn1->Edit4, QStringLiteral("120"));
-    EXPECT_NEAR(Degrees(TheGraph().Theta), 120, 1e-9);
+    EXPECT_NEAR(Degrees(VemloScrn1->Graph().Theta), 120, 1e-9);
     const QImage typed = Picture();
     VemloScrn1->ClearScreen1->trigger();
     VemloScrn1->DrawButn2->click();
     EXPECT_TRUE(Picture() == typed);
     Undo();
-    EXPECT_NEAR(Degrees(TheGraph().Theta), 30, 1e-9);
+    EXPECT_NEAR(Degrees(VemloScrn1->Graph().Theta), 30, 1e-9);
     EXPECT_EQ(VemloScrn1->Edit4->text(), QStringLiteral(" 30.0"));
 }
 

@@ -59,7 +59,7 @@ TEST_F(ViewTest, ArrowsTurnBy10DegreesAndWrapByTheirRules) {
         if (*r.view) SetView({{r.isTheta ? "Edit1" : "Edit2", r.view}});
         for (int a : r.presses) Press(a);
         EXPECT_EQ(r.isTheta ? Theta() : Phi(), QString::fromLatin1(r.box));
-        EXPECT_NEAR(Degrees(r.isTheta ? TheGraph().Theta : TheGraph().Phi), r.degrees, 1e-9);
+        EXPECT_NEAR(Degrees(r.isTheta ? VemloScrn1->Graph().Theta : VemloScrn1->Graph().Phi), r.degrees, 1e-9);
         VemloScrn1->Exit1->trigger();
     }
 }
@@ -68,7 +68,7 @@ TEST_F(ViewTest, ArrowsTurnBy10DegreesAndWrapByTheirRules) {
 // turns to it, and the next arrow turns on from there.
 TEST_F(ViewTest, TypingIntoTheCompassBoxesTurnsTheView) {
     Pick('1');
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     for (QLineEdit* box : {VemloScrn1->Edit4, VemloScrn1->Edit5}) {
         box->setFocus();
         box->setText(QStringLiteral("90"));
@@ -106,7 +106,7 @@ TEST_F(ViewTest, ArrowRedrawsTheWholeGraph) {
     for (int y = 0; y < turned.height(); ++y)
         for (int x = 0; x < turned.width(); ++x) {
             const Color p = fromQColor(turned.pixelColor(x, y));
-            const GraphState& G = TheGraph();
+            const GraphState& G = VemloScrn1->Graph();
             surface += p != G.BColor && p != G.ColorAxes && p != G.ColorTick && p != G.ColorFont;
         }
     EXPECT_GT(surface, turned.width() * turned.height() / 10);
@@ -137,7 +137,7 @@ TEST_F(ViewTest, ViewDialogWrapsClampsAndRepairsItsEntries) {
         SCOPED_TRACE(r.typed.begin()->second.toStdString());
         Pick('1');
         SetView(r.typed);
-        const GraphState& G = TheGraph();
+        const GraphState& G = VemloScrn1->Graph();
         EXPECT_NEAR(Degrees(G.Theta), r.theta, 1e-9);
         EXPECT_NEAR(Degrees(G.Phi), r.phi, 1e-9);
         EXPECT_NEAR(G.Rho, r.rho, 1e-12);
@@ -149,7 +149,7 @@ TEST_F(ViewTest, ViewDialogWrapsClampsAndRepairsItsEntries) {
 
 TEST_F(ViewTest, CancelStillRewritesTheCompassAndRepairsRho) {
     Pick('1');
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     G.Rho = 0;
     VemloScrn1->Edit4->setText("x");
     VemloScrn1->Edit5->setText("y");
@@ -163,7 +163,7 @@ TEST_F(ViewTest, CancelStillRewritesTheCompassAndRepairsRho) {
 // and the line off; confirming an unchanged view leaves the image alone.
 TEST_F(ViewTest, ChangedViewClearsTheImageAndSwitchesPlaneAndLineOff) {
     Pick('1');
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     QImageCanvas& c = VemloScrn1->Image1->canvas();
     c.setBrushColor(0x00FF00);
     c.fillRect(2, 2, 10, 10);
@@ -186,7 +186,7 @@ TEST_F(ViewTest, DomainIsRepairedAndTakesFormulas) {
         VemloScrn1->Domain1->trigger();
         ASSERT_TRUE(a.shown());
     }
-    const GraphState& G = TheGraph();
+    const GraphState& G = VemloScrn1->Graph();
     EXPECT_EQ(G.MinX, 5);
     EXPECT_EQ(G.MaxX, 6);
     EXPECT_DOUBLE_EQ(G.MinY, -3.14159265358979323846);
@@ -204,7 +204,7 @@ TEST_F(ViewTest, ParametersShowInTheLabelsAndReachTheFormulas) {
         VemloScrn1->Parameters1->trigger();
         ASSERT_TRUE(a.shown());
     }
-    GraphState& G = TheGraph();
+    GraphState& G = VemloScrn1->Graph();
     EXPECT_EQ(VemloScrn1->Label3->text(), QStringLiteral("a=   2.000"));
     EXPECT_EQ(VemloScrn1->Label4->text(), QStringLiteral("b=1.000E-04"));
     EXPECT_EQ(VemloScrn1->Label5->text(), QStringLiteral("untouched"));
