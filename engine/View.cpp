@@ -169,6 +169,23 @@ std::optional<PointType> ShapeFinite(const GraphState& g, double x, double y, do
     return ToImage(g, p);
 }
 
+Vec3 ToViewCoordinates(const GraphState& g, double x, double y, double z) {
+    const ViewPoint v = ToView(g, x, y, z);
+    return {v.r, v.s, v.t};
+}
+
+std::optional<std::array<double, 2>> ImageToViewRatios(const GraphState& g, double x, double y) {
+    // Project gives X = m11 r/t + m21 s/t + m31 and Y = m12 r/t + m22 s/t + m32
+    // in client pixels; the image starts at (FLeft, FHi).
+    const Mat2& m = g.M2;
+    const double X = x + g.FLeft - m[3][1], Y = y + g.FHi - m[3][2];
+    const double det = m[1][1] * m[2][2] - m[2][1] * m[1][2];
+    if (det == 0 || !std::isfinite(det)) return std::nullopt;
+    const std::array<double, 2> ratios{(X * m[2][2] - Y * m[2][1]) / det, (Y * m[1][1] - X * m[1][2]) / det};
+    if (!std::isfinite(ratios[0]) || !std::isfinite(ratios[1])) return std::nullopt;
+    return ratios;
+}
+
 bool PlotPoint(const GraphState& g, Canvas& c, double x, double y, double z) {
     c.setPenColor(g.DColor);
     const std::optional<PointType> p = ShapeFinite(g, x, y, z);

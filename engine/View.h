@@ -2,11 +2,13 @@
 /// The viewing transformation: eye position to viewing matrix M1, window box
 /// fitted into the graphing rectangle by M2, world points to pixels.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "engine/Canvas.h"
 #include "engine/GraphState.h"
+#include "engine/Mesh.h"
 
 namespace vemlo {
 
@@ -31,6 +33,11 @@ PointType Shape(const GraphState& g, double x, double y, double z);
 /// through this and draws nothing to a point that has no place: a facet with
 /// such a corner is skipped, a line to or from such a point is left out.
 std::optional<PointType> ShapeFinite(const GraphState& g, double x, double y, double z);
+/// A world point in viewing coordinates (r, s, t), t along the line of sight.
+Vec3 ToViewCoordinates(const GraphState& g, double x, double y, double z);
+/// The ratios (r/t, s/t) of the viewing coordinates that project to image
+/// position (x, y); nothing when the fit into the image cannot be inverted.
+std::optional<std::array<double, 2>> ImageToViewRatios(const GraphState& g, double x, double y);
 /// A dot at a world point in DColor; the pen moves there. Returns false, and
 /// draws nothing, when the point cannot be placed (see ShapeFinite).
 bool PlotPoint(const GraphState& g, Canvas& c, double x, double y, double z);
