@@ -1,5 +1,7 @@
 #include "output/QImageCanvas.h"
 
+#include "output/ScanFill.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QVarLengthArray>
@@ -202,8 +204,25 @@ void QImageCanvas::lineTo(int x, int y) {
     pos_ = {x, y};
 }
 
+bool QImageCanvas::scanFill(const PointType* pts, int n) {
+    const bool filled = brushStyle_ != TBrushStyle::Clear;
+    const bool outlined = penStyle_ != TPenStyle::Clear;
+    if (outlined && (penStyle_ != TPenStyle::Solid || penWidth_ > 1)) return false;
+    const QImage::Format f = image_.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    // The painter would scale a picture meant for a denser screen.
+    if (image_.devicePixelRatio() != 1.0) return false;
+    if (!ScanFillCovers(pts, n, image_.width(), image_.height(), outlined)) return false;
+    const PixelRows rows{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
+                         image_.bytesPerLine() / 4};
+    ScanFillPolygon(rows, pts, n, filled, toQColor(brushColor_).rgb(), outlined, toQColor(penColor_).rgb());
+    return true;
+}
+
 void QImageCanvas::polygon(const PointType* pts, int n) {
     if (n <= 0 || image_.isNull()) return;
+    if (scanFill(pts, n)) return;
     QVarLengthArray<QPoint, 8> poly(n);
     for (int i = 0; i < n; ++i) poly[i] = QPoint(clampForQt(pts[i].x), clampForQt(pts[i].y));
     QPainter& p = painter();
