@@ -70,8 +70,9 @@ void Fill(const PixelRows& rows, const PointType* pts, int n, std::uint32_t colo
 // smaller end, inclusive, to its larger end, exclusive, the position across
 // the edge kept in 1/65536 pixel. Where one edge meets the next, the pixels
 // are joined as the painter joins them: a pixel already set is not counted
-// again, a gap of more than a pixel is closed with one more step, an edge that
-// turns straight back extends by a step.
+// again (an edge still sets at least one pixel), a gap between the edges is
+// closed with one more step, an edge that turns straight back along the same
+// axis starts half a pixel early.
 enum Direction { kNone = 0, kRight = 1, kLeft = 2, kDown = 3, kUp = 4 };
 
 bool Reverses(int a, int b) { return a != kNone && b != kNone && a != b && (a - 1) / 2 == (b - 1) / 2; }
@@ -101,6 +102,8 @@ struct Run {
     }
     Pixel firstPixel() const { return at(from, minor); }
     Pixel lastPixel() const { return at(end - 1, minor + (end - from - 1) * inc); }
+    // Less than a quarter pixel across per step.
+    bool axisAligned() const { return std::llabs(inc) < (1 << 14); }
 };
 
 // False when the edge has no length.
@@ -137,27 +140,20 @@ void Plot(const PixelRows& rows, Pixel p, std::uint32_t color) {
     rows.bits[rows.stride * p.y + p.x] = color;
 }
 
-// Where the edge from p to q ends and which way it runs, as if it had been drawn.
-void RememberEdge(PointType p, PointType q, OutlineState& s) {
-    Run r;
-    if (!MakeRun(p, q, false, r)) return;
+// Where an edge's last pixel lies (in the order it is drawn) and which way it ran.
+void Remember(const Run& r, Pixel last, OutlineState& s) {
     s.hasLast = true;
-    s.last = r.backwards ? r.firstPixel() : r.lastPixel();
+    s.last = last;
     s.lastDir = r.dir;
-    s.lastAxisAligned = std::llabs(r.inc) < (1 << 14);
+    s.lastAxisAligned = r.axisAligned();
 }
 
 void DrawEdge(const PixelRows& rows, PointType p, PointType q, OutlineState& s, std::uint32_t color) {
-    const long long dx = static_cast<long long>(q.x) - p.x, dy = static_cast<long long>(q.y) - p.y;
-    if (dx == 0 && dy == 0) return;
-    const bool steep = std::llabs(dx) < std::llabs(dy);
-    const bool backwards = steep ? dy < 0 : dx < 0;
-    const int dir = steep ? (backwards ? kUp : kDown) : (backwards ? kLeft : kRight);
     Run r;
-    if (!MakeRun(p, q, Reverses(s.lastDir, dir), r)) return;
+    if (!MakeRun(p, q, false, r)) return;
+    if (Reverses(s.lastDir, r.dir)) MakeRun(p, q, true, r);
     Pixel first = r.firstPixel(), last = r.lastPixel();
     if (r.backwards) std::swap(first, last);
-    const bool axisAligned = std::llabs(r.inc) < (1 << 14);
     if (s.hasLast) {
         const long long gx = std::llabs(s.last.x - first.x), gy = std::llabs(s.last.y - first.y);
         if (gx == 0 && gy == 0) {
@@ -167,24 +163,17 @@ void DrawEdge(const PixelRows& rows, PointType p, PointType q, OutlineState& s, 
                 ++r.from;
                 r.minor += r.inc;
             }
-        } else if (s.lastDir != dir &&
-                   ((axisAligned && s.lastAxisAligned && gx != 0 && gy != 0) || gx > 1 || gy > 1)) {
+        } else if (s.lastDir != r.dir &&
+                   ((r.axisAligned() && s.lastAxisAligned && gx != 0 && gy != 0) || gx > 1 || gy > 1)) {
             if (r.backwards) {
                 ++r.end;
             } else {
                 --r.from;
                 r.minor -= r.inc;
             }
-        } else if (s.lastDir == dir && (r.steep ? gx <= 1 && gy > 1 : gy <= 1 && gx > 1)) {
-            r.minor += r.inc >> 1;
-            const Pixel moved = r.backwards ? r.firstPixel() : r.lastPixel();
-            (r.steep ? last.x : last.y) = r.steep ? moved.x : moved.y;
         }
     }
-    s.hasLast = true;
-    s.lastDir = dir;
-    s.lastAxisAligned = axisAligned;
-    s.last = last;
+    Remember(r, last, s);
     // At least one pixel, even when the join took the edge's only step.
     long long major = r.from, minor = r.minor;
     do {
@@ -197,7 +186,10 @@ void DrawEdge(const PixelRows& rows, PointType p, PointType q, OutlineState& s, 
 void Outline(const PixelRows& rows, const PointType* pts, int n, std::uint32_t color) {
     OutlineState s;
     const PointType before = (n > 2 && pts[0] == pts[n - 1]) ? pts[n - 2] : pts[n - 1];
-    RememberEdge(before, pts[0], s);
+    // The closing edge comes before the first, as far as the first one's join is concerned.
+    Run closing;
+    if (MakeRun(before, pts[0], false, closing))
+        Remember(closing, closing.backwards ? closing.firstPixel() : closing.lastPixel(), s);
     for (int i = 1; i < n; ++i) DrawEdge(rows, pts[i - 1], pts[i], s, color);
     DrawEdge(rows, pts[n - 1], pts[0], s, color);
 }
@@ -217,7 +209,7 @@ bool ScanFillCovers(const PointType* pts, int n, int width, int height, bool out
 
 void ScanFillPolygon(const PixelRows& rows, const PointType* pts, int n, bool filled, std::uint32_t fill,
                      bool outlined, std::uint32_t pen) {
-    if (rows.width <= 0 || rows.height <= 0 || n <= 0) return;
+    if (rows.width <= 0 || rows.height <= 0 || n <= 0 || n > kScanFillMaxCorners) return;
     if (filled) Fill(rows, pts, n, fill);
     if (outlined) Outline(rows, pts, n, pen);
 }

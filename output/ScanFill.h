@@ -26,7 +26,10 @@ struct PixelRows {
 };
 
 /// The corner limit: corners with |x| or |y| beyond it are not drawn here.
-constexpr int kScanFillLimit = 1 << 21;
+/// Within it every position and slope the painter works with fits 32 bits;
+/// beyond it the painter's pixels were found to differ (a sliver of an edge
+/// millions of pixels long crossing the image), so those go to the painter.
+constexpr int kScanFillLimit = (1 << 14) - 1;
 
 /// The most corners a polygon drawn here may have.
 constexpr int kScanFillMaxCorners = 16;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,6 +63,7 @@ const std::vector<Shape>& Shapes() {
         {"corners at the limit", {{-kL, -kL}, {kL, 5}, {10, kL}}, Cover::FillOnly},
         {"edge at the limit", {{-kL, 3}, {kL, 20}, {kL, 21}, {-kL, 4}}, Cover::FillOnly},
         {"beyond the limit", {{-kL - 1, 3}, {30, 20}, {5, 22}}, Cover::None},
+        {"sliver millions of pixels long", {{-2097091, 5}, {2097151, 0}, {34, -1}}, Cover::None},
         {"far beyond the limit", {{INT_MIN, 3}, {30, INT_MAX}, {5, 22}}, Cover::None},
     };
     return shapes;
@@ -175,7 +178,9 @@ TEST(ScanFill, CanvasPolygonsAreThePaintersWhicheverDrawsThem) {
     for (QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
                              QImage::Format_RGB888})
         for (const Shape& shape : Shapes()) {
-            if (shape.cover == Cover::None) continue;  // the canvas brings those closer first
+            // The canvas brings corners beyond a billion pixels closer first.
+            const auto reach = [](PointType p) { return std::llabs(p.x) <= 1 << 30 && std::llabs(p.y) <= 1 << 30; };
+            if (!std::all_of(shape.pts.begin(), shape.pts.end(), reach)) continue;
             for (const Mode m : kModes) {
                 const int n = static_cast<int>(shape.pts.size());
                 QImage want = Blank(32, 24, f);
