@@ -1,12 +1,12 @@
 #include "output/QImageCanvas.h"
 
-#include "output/ScanFill.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QVarLengthArray>
 #include <cmath>
 #include <cstdlib>
+
+#include "output/ScanFill.h"
 
 namespace vemlo {
 
@@ -105,7 +105,7 @@ QFont QImageCanvas::font(int points) {
 
 QPainter& QImageCanvas::painter() {
     if (!painter_) {
-            painter_ = std::make_unique<QPainter>(&image_);
+        painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
         painterPen_ = painterBrush_ = Drawn{};

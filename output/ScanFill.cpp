@@ -35,7 +35,8 @@ void Fill(const PixelRows& rows, const PointType* pts, int n, std::uint32_t colo
             std::swap(a, b);
             winding = -1;
         }
-        const long long slope = (static_cast<long long>(b.x) - a.x) * 65536 / (static_cast<long long>(b.y) - a.y);
+        const long long slope =
+            (static_cast<long long>(b.x) - a.x) * 65536 / (static_cast<long long>(b.y) - a.y);
         edges[count++] = Edge{static_cast<long long>(a.x) * 65536 + (slope >> 1), slope, a.y, b.y, winding};
         top = std::min(top, std::max(a.y, 0));
         bottom = std::max(bottom, std::min(b.y, rows.height));

@@ -37,7 +37,8 @@ const std::vector<Shape>& Shapes() {
         {"concave arrow", {{2, 2}, {28, 12}, {2, 22}, {12, 12}}, Cover::All},
         {"bow-tie", {{2, 2}, {28, 20}, {28, 2}, {2, 20}}, Cover::All},
         {"pentagram wound twice", {{16, 1}, {26, 22}, {2, 8}, {30, 8}, {6, 22}}, Cover::All},
-        {"loop wound back", {{2, 2}, {28, 2}, {28, 20}, {10, 20}, {10, 8}, {20, 8}, {20, 14}, {2, 14}},
+        {"loop wound back",
+         {{2, 2}, {28, 2}, {28, 20}, {10, 20}, {10, 8}, {20, 8}, {20, 14}, {2, 14}},
          Cover::All},
         {"all corners equal", {{10, 10}, {10, 10}, {10, 10}, {10, 10}}, Cover::All},
         {"one corner", {{4, 4}}, Cover::All},
@@ -57,7 +58,9 @@ const std::vector<Shape>& Shapes() {
         {"corners on the last pixels", {{0, 0}, {31, 0}, {31, 23}, {0, 23}}, Cover::All},
         {"corners a pixel outside", {{-1, -1}, {33, -1}, {33, 25}, {-1, 25}}, Cover::All},
         {"corners two pixels outside", {{-2, 5}, {34, -2}, {20, 26}}, Cover::FillOnly},
-        {"corners far outside and negative", {{-500, -300}, {700, -40}, {60, 900}, {-30, 10}}, Cover::FillOnly},
+        {"corners far outside and negative",
+         {{-500, -300}, {700, -40}, {60, 900}, {-30, 10}},
+         Cover::FillOnly},
         {"edges through the image from afar", {{-900, 3}, {15, 12}, {-900, 21}, {900, 17}}, Cover::FillOnly},
         {"wholly left of the image", {{-40, 2}, {-5, 10}, {-30, 20}}, Cover::FillOnly},
         {"corners at the limit", {{-kL, -kL}, {kL, 5}, {10, kL}}, Cover::FillOnly},
@@ -101,7 +104,9 @@ std::string Difference(const QImage& want, const QImage& got) {
             if (want.pixel(x, y) != got.pixel(x, y)) {
                 std::string s = "first difference at " + std::to_string(x) + ", " + std::to_string(y) + "\n";
                 if (want.width() > 48) return s;
-                auto mark = [](QRgb c) { return c == kBack ? '.' : c == kFill ? '#' : c == kPen ? 'o' : '?'; };
+                auto mark = [](QRgb c) {
+                    return c == kBack ? '.' : c == kFill ? '#' : c == kPen ? 'o' : '?';
+                };
                 for (int r = 0; r < want.height(); ++r) {
                     for (int c = 0; c < want.width(); ++c) s += mark(want.pixel(c, r));
                     s += "   ";
@@ -122,7 +127,8 @@ std::string Describe(const std::vector<PointType>& pts) {
 TEST(ScanFill, TakesOnThePolygonsItDrawsExactly) {
     for (const Shape& shape : Shapes()) {
         const int n = static_cast<int>(shape.pts.size());
-        EXPECT_EQ(ScanFillCovers(shape.pts.data(), n, 32, 24, false), shape.cover != Cover::None) << shape.name;
+        EXPECT_EQ(ScanFillCovers(shape.pts.data(), n, 32, 24, false), shape.cover != Cover::None)
+            << shape.name;
         EXPECT_EQ(ScanFillCovers(shape.pts.data(), n, 32, 24, true), shape.cover == Cover::All) << shape.name;
     }
     const std::vector<PointType> many(kScanFillMaxCorners + 1, PointType{3, 3});
@@ -143,8 +149,9 @@ TEST(ScanFill, MatchesThePainterOnTrickyPolygons) {
                 const QImage want = Painted(size.width(), size.height(), shape.pts, m);
                 const QImage got = ScanFilled(size.width(), size.height(), shape.pts, m);
                 const std::string diff = Difference(want, got);
-                EXPECT_TRUE(diff.empty()) << shape.name << ", " << m.name << ", " << size.width() << " x "
-                                          << size.height() << ":\n" << diff;
+                EXPECT_TRUE(diff.empty())
+                    << shape.name << ", " << m.name << ", " << size.width() << " x " << size.height() << ":\n"
+                    << diff;
             }
     EXPECT_GT(compared, 200);
 }
@@ -156,7 +163,8 @@ TEST(ScanFill, MatchesThePainterOnRandomPolygons) {
     for (int k = 0; k < 3000; ++k) {
         const QSize size = sizes[k % 2];
         const Mode m = kModes[k % 3];
-        std::uniform_int_distribution<int> x(-1, size.width() + 1), y(-1, size.height() + 1), far(-3000, 3000);
+        std::uniform_int_distribution<int> x(-1, size.width() + 1), y(-1, size.height() + 1),
+            far(-3000, 3000);
         std::vector<PointType> pts(1 + rng() % 8);
         for (std::size_t i = 0; i < pts.size(); ++i) {
             pts[i] = {x(rng), y(rng)};
@@ -179,7 +187,9 @@ TEST(ScanFill, CanvasPolygonsAreThePaintersWhicheverDrawsThem) {
                              QImage::Format_RGB888})
         for (const Shape& shape : Shapes()) {
             // The canvas brings corners beyond a billion pixels closer first.
-            const auto reach = [](PointType p) { return std::llabs(p.x) <= 1 << 30 && std::llabs(p.y) <= 1 << 30; };
+            const auto reach = [](PointType p) {
+                return std::llabs(p.x) <= 1 << 30 && std::llabs(p.y) <= 1 << 30;
+            };
             if (!std::all_of(shape.pts.begin(), shape.pts.end(), reach)) continue;
             for (const Mode m : kModes) {
                 const int n = static_cast<int>(shape.pts.size());
@@ -195,7 +205,8 @@ TEST(ScanFill, CanvasPolygonsAreThePaintersWhicheverDrawsThem) {
                     c.polygon(shape.pts.data(), n);
                 }
                 const std::string diff = Difference(want, got);
-                EXPECT_TRUE(diff.empty()) << shape.name << ", " << m.name << ", format " << f << ":\n" << diff;
+                EXPECT_TRUE(diff.empty()) << shape.name << ", " << m.name << ", format " << f << ":\n"
+                                          << diff;
             }
         }
 }
