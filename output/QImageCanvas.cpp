@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "output/ScanFill.h"
+
 namespace vemlo {
 
 QColor toQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -103,7 +105,7 @@ QFont QImageCanvas::font(int points) {
 
 QPainter& QImageCanvas::painter() {
     if (!painter_) {
-            painter_ = std::make_unique<QPainter>(&image_);
+        painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
         painterPen_ = painterBrush_ = Drawn{};
@@ -202,8 +204,25 @@ void QImageCanvas::lineTo(int x, int y) {
     pos_ = {x, y};
 }
 
+bool QImageCanvas::scanFill(const PointType* pts, int n) {
+    const bool filled = brushStyle_ != TBrushStyle::Clear;
+    const bool outlined = penStyle_ != TPenStyle::Clear;
+    if (outlined && (penStyle_ != TPenStyle::Solid || penWidth_ > 1)) return false;
+    const QImage::Format f = image_.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    // The painter would scale a picture meant for a denser screen.
+    if (image_.devicePixelRatio() != 1.0) return false;
+    if (!ScanFillCovers(pts, n, image_.width(), image_.height(), outlined)) return false;
+    const PixelRows rows{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
+                         image_.bytesPerLine() / 4};
+    ScanFillPolygon(rows, pts, n, filled, toQColor(brushColor_).rgb(), outlined, toQColor(penColor_).rgb());
+    return true;
+}
+
 void QImageCanvas::polygon(const PointType* pts, int n) {
     if (n <= 0 || image_.isNull()) return;
+    if (scanFill(pts, n)) return;
     QVarLengthArray<QPoint, 8> poly(n);
     for (int i = 0; i < n; ++i) poly[i] = QPoint(clampForQt(pts[i].x), clampForQt(pts[i].y));
     QPainter& p = painter();

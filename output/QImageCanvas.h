@@ -1,7 +1,9 @@
 #pragma once
 /// The engine's Canvas on a QImage: pen, brush and font state, lines drawn
 /// pixel by pixel (the end point excluded, as Canvas says), filled
-/// polygons and text through QPainter, never antialiased.
+/// polygons with a solid one-pixel outline or none by ScanFill where it
+/// gives QPainter's pixels, other polygons and text through QPainter, never
+/// antialiased.
 
 #include <QImage>
 #include <QPainter>
@@ -65,6 +67,9 @@ public:
 
 private:
     QPainter& painter();
+    /// Draws the polygon straight into the image's pixels when ScanFill gives
+    /// exactly what the painter would; false (nothing drawn) otherwise.
+    bool scanFill(const PointType* pts, int n);
     /// Gives the painter the pen and brush of a polygon, unless it has them.
     void polygonPenAndBrush(QPainter& p);
     void plot(int x, int y, QRgb rgb);
