@@ -18,6 +18,7 @@
 #include "ui/FuncVals.h"
 #include "ui/GraphFileCommands.h"
 #include "ui/Globals.h"
+#include "ui/Keyboard.h"
 #include "ui/Kit.h"
 #include "ui/MovieCommands.h"
 #include "ui/ParameterPanel.h"
@@ -82,6 +83,7 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     ConnectButtons();
     Drag = new DragTurn(*this);
     Guard = new CommandGuard(*this);
+    Aids = new KeyboardAids(this);
     Params = new ParameterPanel(*this);
     ParameterSliders1 = Params->ToggleAction();
     View2->addAction(ParameterSliders1);
@@ -160,7 +162,7 @@ void TVemloScrn1::CreateComponents() {
     for (TArrow* a : {Arrow1, Arrow2, Arrow3, Arrow4}) a->setArrowColor(colors::Red);
     Panel5 = new TPanel(Panel3);
     Place(Panel5, "Panel5", 5, 9, 48, 18);
-    Panel5->setText(QStringLiteral("Theta ="));
+    SetCaption(Panel5, QStringLiteral("Theta ="));
     Edit4 = new QLineEdit(Panel3);
     Place(Edit4, "Edit4", 64, 9, 49, 23);
     Label9 = MakeLabel(Panel3, "Label9", 13, 34, 40, 16, 0);

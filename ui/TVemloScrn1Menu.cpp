@@ -145,6 +145,13 @@ void TVemloScrn1::CreateMenu() {
 
     Samples1 = AddItem(w, bar, "&Samples", "Samples1", nullptr);
     VemloHelp1 = AddItem(w, bar, "Vemlo&Help", "VemloHelp1", &TVemloScrn1::VemloHelp1Click);
+
+    // The usual keys of the commands used most (Draw, Cancel Draw and the
+    // turns are keys of the window's buttons, ConnectButtons).
+    ClearScreen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    PrintGraph1->setShortcut(QKeySequence::Print);
+    Exit1->setShortcut(QKeySequence::Quit);
+    VemloHelp1->setShortcut(QKeySequence::HelpContents);
 }
 
 void TVemloScrn1::SetModeItems() {
