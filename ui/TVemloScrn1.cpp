@@ -162,7 +162,7 @@ void TVemloScrn1::CreateComponents() {
     for (TArrow* a : {Arrow1, Arrow2, Arrow3, Arrow4}) a->setArrowColor(colors::Red);
     Panel5 = new TPanel(Panel3);
     Place(Panel5, "Panel5", 5, 9, 48, 18);
-    SetCaption(Panel5, QStringLiteral("Theta ="));
+    Panel5->setText(QStringLiteral("Theta ="));
     Edit4 = new QLineEdit(Panel3);
     Place(Edit4, "Edit4", 64, 9, 49, 23);
     Label9 = MakeLabel(Panel3, "Label9", 13, 34, 40, 16, 0);

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 
 #include "app/Forms.h"
 #include "ui/Keyboard.h"
@@ -64,8 +65,9 @@ int Beside(QAbstractButton* b) {
 }
 
 // Every label and button of every form, in every graph mode, shows its
-// whole text: a label's size hint, a button's caption and what it needs
-// beside it, lie within its geometry.
+// whole text: the advance of each line of a label's text within its
+// margins, a button's caption and what it needs beside it, lie within its
+// geometry, and a line's height within its height.
 TEST_F(HiDpiTest, EveryFormShowsItsTextsWhole) {
     for (const char mode : {'1', '2', '3', '4', '5'}) {
         Pick(mode);
@@ -77,9 +79,17 @@ TEST_F(HiDpiTest, EveryFormShowsItsTextsWhole) {
                                           " (mode " + mode + ")";
                 if (auto* l = qobject_cast<QLabel*>(w)) {
                     if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
-                    const QSize need = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width()))
-                                                     : l->sizeHint();
-                    EXPECT_LE(need.width(), l->width()) << where << " \"" << l->text().toStdString() << "\"";
+                    // A line of text: its advance within the label's margins.
+                    const QMargins m = l->contentsMargins();
+                    if (l->wordWrap()) {
+                        EXPECT_LE(l->heightForWidth(l->width()), l->height()) << where;
+                        continue;
+                    }
+                    int need = 0;
+                    for (const QString& line : l->text().split('\n'))
+                        need = std::max(need, l->fontMetrics().horizontalAdvance(line));
+                    need += m.left() + m.right() + 2 * l->margin();
+                    EXPECT_LE(need, l->width()) << where << " \"" << l->text().toStdString() << "\"";
                     EXPECT_LE(l->fontMetrics().height(), l->height()) << where;
                 } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<TArrow*>(w)) {
                     const QString text = WithoutMnemonic(b->text());
