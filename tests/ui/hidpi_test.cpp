@@ -1,4 +1,4 @@
-// On a screen of twice the pixels (run with QT_SCALE_FACTOR=2): the graph is
+// On a screen of twice the pixels (the program sets QT_SCALE_FACTOR=2): the graph is
 // drawn at the screen's own resolution, and every form shows its texts whole.
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -22,7 +22,7 @@ using HiDpiTest = UiTest;
 TEST_F(HiDpiTest, TheGraphIsDrawnAtTheScreensOwnResolution) {
     Pick('1');
     TImage* image = VemloScrn1->Image1;
-    ASSERT_EQ(image->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    ASSERT_EQ(image->devicePixelRatioF(), 2.0) ;
     TheGraph().SFunc = "x*y/3";
     VemloScrn1->DrawButn2->click();
     QApplication::processEvents();
