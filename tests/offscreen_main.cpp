@@ -31,6 +31,10 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef VEMLO_SCALE_FACTOR
+    // The screen of this test program has this many device pixels per pixel.
+    qputenv("QT_SCALE_FACTOR", VEMLO_SCALE_FACTOR);
+#endif
     standardHandler = qInstallMessageHandler(QuietHandler);
     // Settings, recent files and recovery copies of this run stay in a folder
     // of its own, apart from the user's and from test runs beside it.

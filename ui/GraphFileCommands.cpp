@@ -26,6 +26,7 @@
 #include "engine/GraphState.h"
 #include "engine/Modes.h"
 #include "ui/FormSet.h"
+#include "ui/Keyboard.h"
 #include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/TVemloScrn1.h"
@@ -84,15 +85,16 @@ GraphFileCommands::GraphFileCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
     for (QAction* a : w.File1->actions())
         if (a->objectName() == QLatin1String("N2")) before = a;
     w.File1->insertSeparator(before)->setObjectName(QStringLiteral("N5"));
-    OpenGraphFile1 = MakeItem(w.File1, before, "Open Graph File...", "OpenGraphFile1");
-    SaveGraphFile1 = MakeItem(w.File1, before, "Save Graph File", "SaveGraphFile1");
-    SaveGraphFileAs1 = MakeItem(w.File1, before, "Save Graph File As...", "SaveGraphFileAs1");
-    RecentGraphFiles1 = new QMenu(QStringLiteral("Recent Graph Files"), w.File1);
+    OpenGraphFile1 = MakeItem(w.File1, before, "Open &Graph File...", "OpenGraphFile1");
+    SaveGraphFile1 = MakeItem(w.File1, before, "Save Graph &File", "SaveGraphFile1");
+    SaveGraphFileAs1 = MakeItem(w.File1, before, "Save Graph File &As...", "SaveGraphFileAs1");
+    RecentGraphFiles1 = new QMenu(QStringLiteral("&Recent Graph Files"), w.File1);
     RecentGraphFiles1->setObjectName(QStringLiteral("RecentGraphFiles1"));
     RecentGraphFiles1->menuAction()->setObjectName(QStringLiteral("RecentGraphFiles1"));
     w.File1->insertMenu(before, RecentGraphFiles1);
     OpenGraphFile1->setShortcut(QKeySequence::Open);
     SaveGraphFile1->setShortcut(QKeySequence::Save);
+    SaveGraphFileAs1->setShortcut(QKeySequence::SaveAs);
     connect(OpenGraphFile1, &QAction::triggered, this, &GraphFileCommands::OpenGraphFile1Click);
     connect(SaveGraphFile1, &QAction::triggered, this, &GraphFileCommands::SaveGraphFile1Click);
     connect(SaveGraphFileAs1, &QAction::triggered, this, &GraphFileCommands::SaveGraphFileAs1Click);
@@ -301,7 +303,7 @@ void GraphFileCommands::FillRecent() {
     int n = 0;
     for (const QString& name : recent) {
         ++n;
-        QAction* a = RecentGraphFiles1->addAction(QStringLiteral("&%1 %2").arg(n).arg(QDir::toNativeSeparators(name)));
+        QAction* a = RecentGraphFiles1->addAction(QStringLiteral("&%1 %2").arg(n).arg(LiteralAmpersands(QDir::toNativeSeparators(name))));
         a->setObjectName(QStringLiteral("RecentGraphFile%1").arg(n));
         connect(a, &QAction::triggered, this, [this, name] { OpenFile(name); });
     }

@@ -79,7 +79,7 @@ ParameterPanel::~ParameterPanel() { disconnect(this, nullptr, this, nullptr); }
 
 QAction* ParameterPanel::ToggleAction() {
     QAction* a = toggleViewAction();
-    a->setText(QStringLiteral("Parameter Sliders"));
+    a->setText(QStringLiteral("&Parameter Sliders"));
     a->setObjectName(QStringLiteral("ParameterSliders1"));
     return a;
 }

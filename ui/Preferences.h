@@ -17,6 +17,12 @@ struct Preferences {
     bool fitOnDraw = false;
     /// New graphs get numbered axes.
     bool numberedAxes = false;
+    /// The control with the focus shows a clear outline.
+    bool focusOutline = false;
+    /// Escape cancels and Enter confirms in every dialog.
+    bool dialogKeys = false;
+    /// The forms' panels, buttons and captions in colours of high contrast.
+    bool highContrast = false;
 };
 
 /// One preference: its check box's name and caption, its settings key.

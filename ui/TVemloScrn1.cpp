@@ -20,6 +20,7 @@
 #include "engine/GraphState.h"
 #include "engine/Modes.h"
 #include "ui/FormSet.h"
+#include "ui/Keyboard.h"
 #include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/MovieCommands.h"
@@ -84,6 +85,7 @@ TVemloScrn1::TVemloScrn1(GraphState& graph, QWidget* parent) : QMainWindow(paren
     ConnectButtons();
     Drag = new DragTurn(*this);
     Guard = new CommandGuard(*this);
+    Aids = new KeyboardAids(this);
     Params = new ParameterPanel(*this);
     ParameterSliders1 = Params->ToggleAction();
     View2->addAction(ParameterSliders1);

@@ -45,12 +45,14 @@ void TVemloScrn1::ConnectButtons() {
         QKeySequence keys;
         QAbstractButton* button;
     } keys[] = {{"DrawKey1", "Draw", QKeySequence(Qt::Key_F5), DrawButn2},
+                {"CancelDrawKey1", "Cancel Draw", QKeySequence(Qt::Key_Escape), DrawBtn},
                 {"TurnLeftKey1", "Turn left", QKeySequence(Qt::CTRL | Qt::Key_Left), Arrow1},
                 {"TurnUpKey1", "Turn up", QKeySequence(Qt::CTRL | Qt::Key_Up), Arrow2},
                 {"TurnDownKey1", "Turn down", QKeySequence(Qt::CTRL | Qt::Key_Down), Arrow3},
                 {"TurnRightKey1", "Turn right", QKeySequence(Qt::CTRL | Qt::Key_Right), Arrow4}};
     for (const auto& k : keys) {
-        auto* a = new QAction(QString::fromLatin1(k.spoken), this);
+        // Each key belongs to its button, so it is locked and freed with it.
+        auto* a = new QAction(QString::fromLatin1(k.spoken), k.button);
         a->setObjectName(QString::fromLatin1(k.name));
         a->setShortcut(k.keys);
         a->setShortcutContext(Qt::WindowShortcut);

@@ -9,6 +9,7 @@
 #include "engine/GraphState.h"
 #include "engine/Modes.h"
 #include "ui/FormSet.h"
+#include "ui/Keyboard.h"
 #include "ui/Screen.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
@@ -54,6 +55,9 @@ std::unique_ptr<QSettings> TVemloScrn1::OpenSettings() const {
 void TVemloScrn1::ApplyPreferences(const Preferences& p) {
     Prefs = p;
     Graph().NumberedAxes = p.numberedAxes;
+    Aids->setFocusOutline(p.focusOutline);
+    Aids->setDialogKeys(p.dialogKeys);
+    Aids->setHighContrast(p.highContrast);
 }
 
 void TVemloScrn1::Preferences1Click() {
