@@ -46,10 +46,18 @@ public:
     /// Shows the first formula of the boxes that does not read, where and
     /// why, or hides the hint when every formula reads. Call after LayOut.
     void ShowProblem();
+    /// Gives the box that ShowProblem found the focus, with its caret at the
+    /// place where the formula fails; false when every formula reads.
+    bool ShowPlace();
+
+    /// FixTheFunction opens with the caret at the place where a formula fails
+    /// instead of Edit1 with its whole text selected (a preference).
+    bool CaretAtFault = false;
 
 private:
     TEditBox* problemBox_ = nullptr;
     int problemAt_ = 0;
+    bool implicit_ = false;  // the formula reads z as a variable
 };
 
 /// Prompt of ChangeFunc for the mode.

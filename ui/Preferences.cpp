@@ -19,6 +19,8 @@ const std::vector<PreferenceRow>& PreferenceRows() {
     static const std::vector<PreferenceRow> rows = {
         {"FitOnDraw", "Fit the axes to the graph at every Draw", "preferences/fitOnDraw", &Preferences::fitOnDraw},
         {"NumberedAxes", "Numbered axes", "preferences/numberedAxes", &Preferences::numberedAxes},
+        {"CaretAtFault", "Put the caret where a formula fails", "preferences/caretAtFault",
+         &Preferences::caretAtFault},
     };
     return rows;
 }

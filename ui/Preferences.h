@@ -17,6 +17,9 @@ struct Preferences {
     bool fitOnDraw = false;
     /// New graphs get numbered axes.
     bool numberedAxes = false;
+    /// The function dialog opens after a failed drawing with the caret at the
+    /// place where the formula fails.
+    bool caretAtFault = false;
 };
 
 /// One preference: its check box's name and caption, its settings key.

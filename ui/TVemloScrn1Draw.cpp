@@ -106,6 +106,7 @@ void TVemloScrn1::DrawOnce() {
     if (IsGraphMode(G.Choice)) WriteFormulaLabels(FunctionLabels(G, false));
     ComposePictures();
     if (G.FuncError && EqnDlg) {
+        EqnDlg->CaretAtFault = Prefs.caretAtFault;
         if (const auto labels = FixTheFunction(G, *EqnDlg)) WriteFormulaLabels(*labels);
     }
     QCoreApplication::processEvents();
