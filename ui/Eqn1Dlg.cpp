@@ -95,12 +95,25 @@ void TEqnDlg::ShowProblem() {
 
 bool TEqnDlg::ShowPlace() {
     if (!problemBox_) return false;
-    // The caret stays where it is put when the box gets the focus.
-    problemBox_->setAutoSelect(false);
     problemBox_->setFocus(Qt::OtherFocusReason);
     problemBox_->deselect();
     problemBox_->setCursorPosition(problemAt_);
     return true;
+}
+
+bool TEqnDlg::OpenAtPlace() {
+    openAtPlace_ = ShowPlace();
+    // Nor may the window's activation select the text (FocusBox turns this
+    // back on for the next plain opening).
+    if (openAtPlace_) problemBox_->setAutoSelect(false);
+    return openAtPlace_;
+}
+
+void TEqnDlg::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (!visible || !openAtPlace_) return;
+    openAtPlace_ = false;
+    ShowPlace();
 }
 
 void TEqnDlg::LayOut(char choice) {
@@ -130,7 +143,7 @@ bool EditFunctions(GraphState& g, TEqnDlg& dlg, bool toFault = false) {
         dlg.Edit2->setText(Qs(g.YFunc));
         dlg.Edit3->setText(Qs(g.ZFunc));
     }
-    if (!(toFault && dlg.ShowPlace())) FocusBox(dlg.Edit1);
+    if (!(toFault && dlg.OpenAtPlace())) FocusBox(dlg.Edit1);
     if (dlg.exec() != QDialog::Accepted) return false;
     ApplyFunctions(g, {Ss(dlg.Edit1->text()), Ss(dlg.Edit2->text()), Ss(dlg.Edit3->text())});
     return true;

@@ -53,8 +53,16 @@ public:
     /// FixTheFunction opens with the caret at the place where a formula fails
     /// instead of Edit1 with its whole text selected (a preference).
     bool CaretAtFault = false;
+    /// Makes the next showing open with the caret at the place ShowProblem
+    /// found; false when every formula reads.
+    bool OpenAtPlace();
+
+    /// Showing a dialog selects the text of its focused box; a dialog asked to
+    /// open at the place puts the caret back there right after.
+    void setVisible(bool visible) override;
 
 private:
+    bool openAtPlace_ = false;
     TEditBox* problemBox_ = nullptr;
     int problemAt_ = 0;
     bool implicit_ = false;  // the formula reads z as a variable

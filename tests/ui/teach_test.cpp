@@ -100,7 +100,9 @@ TEST_F(TeachTest, CaretAtFaultIsAPreference) {
             QLineEdit* box = d.findChild<QLineEdit*>("Edit1");
             EXPECT_EQ(d.focusWidget(), box);
             EXPECT_EQ(box->hasSelectedText(), !on);
-            if (on) EXPECT_EQ(box->cursorPosition(), 2);
+            if (on) {
+                EXPECT_EQ(box->cursorPosition(), 2);
+            }
         });
         VemloScrn1->DrawButn2->click();
         ASSERT_TRUE(a.shown());
