@@ -3,8 +3,7 @@
 // reads the formula at every evaluation and orders by selection sort.
 //
 // Each drawing starts its first parameter a hair further along, so no point
-// of it was evaluated before: the formulas remember the values of the points
-// they met, and drawing the same graph again would only measure that memory.
+// of it was evaluated before: every drawing is a first drawing of its graph.
 
 #include <benchmark/benchmark.h>
 

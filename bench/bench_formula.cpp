@@ -1,10 +1,12 @@
-// Evaluations per second of the text parser and of the compiled formulas.
+// Evaluations per second of the text parser and of the compiled formulas, and
+// what compiling a formula costs.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
+#include "formula/Compiled.h"
 #include "formula/Parser.h"
 
 namespace {
@@ -33,8 +35,7 @@ std::vector<Point> GridWalk() {
     return pts;
 }
 
-// Points with no repeated coordinate, far more of them than the compiled
-// formulas remember, so no point is met again while it is remembered.
+// Points with no repeated coordinate, in no order.
 std::vector<Point> Scattered() {
     std::mt19937 rng(1);
     std::uniform_real_distribution<double> d(-3, 3);
@@ -43,29 +44,50 @@ std::vector<Point> Scattered() {
     return pts;
 }
 
-template <double (*Eval)(vemlo::FormulaState&, const std::string&)>
-void Run(benchmark::State& state, const std::vector<Point>& pts) {
+void RunParse(benchmark::State& state, const std::vector<Point>& pts) {
     const std::string text = Formulas[state.range(0)];
     vemlo::FormulaState s;
     std::size_t i = 0;
     for (auto _ : state) {
         s.X = pts[i].x;
         s.Y = pts[i].y;
-        benchmark::DoNotOptimize(Eval(s, text));
+        benchmark::DoNotOptimize(vemlo::Parse(s, text));
         if (++i == pts.size()) i = 0;
     }
     state.SetLabel(text);
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_ParseGrid(benchmark::State& state) { Run<vemlo::Parse>(state, GridWalk()); }
-void BM_EvaluateGrid(benchmark::State& state) { Run<vemlo::Evaluate>(state, GridWalk()); }
-void BM_ParseScattered(benchmark::State& state) { Run<vemlo::Parse>(state, Scattered()); }
-void BM_EvaluateScattered(benchmark::State& state) { Run<vemlo::Evaluate>(state, Scattered()); }
+// One formula compiled once, evaluated at each point.
+void RunCompiled(benchmark::State& state, const std::vector<Point>& pts) {
+    const vemlo::CompiledFormula f(Formulas[state.range(0)]);
+    vemlo::Variables v;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        v[vemlo::Variables::X] = pts[i].x;
+        v[vemlo::Variables::Y] = pts[i].y;
+        benchmark::DoNotOptimize(f.Evaluate(v));
+        if (++i == pts.size()) i = 0;
+    }
+    state.SetLabel(f.Text());
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_ParseGrid(benchmark::State& state) { RunParse(state, GridWalk()); }
+void BM_EvaluateGrid(benchmark::State& state) { RunCompiled(state, GridWalk()); }
+void BM_ParseScattered(benchmark::State& state) { RunParse(state, Scattered()); }
+void BM_EvaluateScattered(benchmark::State& state) { RunCompiled(state, Scattered()); }
+
+void BM_Compile(benchmark::State& state) {
+    const std::string text = Formulas[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(vemlo::CompiledFormula(text).Valid());
+    state.SetLabel(text);
+}
 
 BENCHMARK(BM_ParseGrid)->DenseRange(0, 2);
 BENCHMARK(BM_EvaluateGrid)->DenseRange(0, 2);
 BENCHMARK(BM_ParseScattered)->DenseRange(0, 2);
 BENCHMARK(BM_EvaluateScattered)->DenseRange(0, 2);
+BENCHMARK(BM_Compile)->DenseRange(0, 2);
 
 }  // namespace

@@ -1,14 +1,12 @@
 #include "engine/Evaluate.h"
 
 #include "engine/Facets.h"
-#include "formula/Evaluators.h"
 
 namespace vemlo {
 
 PointEval::PointEval(GraphState& g, EvalPath path)
     : g_(g), reference_(path == EvalPath::Reference), saved_(g.ReferenceParse) {
     g_.ReferenceParse = reference_;
-    ++g_.Pass;
 }
 
 PointEval::~PointEval() { g_.ReferenceParse = saved_; }
@@ -16,46 +14,46 @@ PointEval::~PointEval() { g_.ReferenceParse = saved_; }
 double PointEval::FN(double x, double y) {
     g_.X = x;
     g_.Y = y;
-    return vemlo::FN(g_, x, y);
+    return s_.Run(g_, RuleFN);
 }
 
 double PointEval::CN(double r, double t) {
     g_.R = r;
     g_.T = t;
-    return vemlo::CN(g_, r, t);
+    return s_.Run(g_, RuleCN);
 }
 
 double PointEval::XP(double t) {
     g_.T = t;
-    return vemlo::XP(g_, t);
+    return x_.Run(g_, RuleXP);
 }
 
 double PointEval::YP(double t) {
     g_.T = t;
-    return vemlo::YP(g_, t);
+    return y_.Run(g_, RuleYP);
 }
 
 double PointEval::ZP(double t) {
     g_.T = t;
-    return vemlo::ZP(g_, t);
+    return z_.Run(g_, RuleZP);
 }
 
 double PointEval::XS(double u, double v) {
     g_.U = u;
     g_.V = v;
-    return vemlo::XS(g_, u, v);
+    return x_.Run(g_, RuleXS);
 }
 
 double PointEval::YS(double u, double v) {
     g_.U = u;
     g_.V = v;
-    return vemlo::YS(g_, u, v);
+    return y_.Run(g_, RuleYS);
 }
 
 double PointEval::ZS(double u, double v) {
     g_.U = u;
     g_.V = v;
-    return vemlo::ZS(g_, u, v);
+    return z_.Run(g_, RuleZS);
 }
 
 void PointEval::Order(Canvas& c, int n) {

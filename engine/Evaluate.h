@@ -1,13 +1,15 @@
 #pragma once
 /// Point evaluation as the builders use it: the formula of the current mode at
-/// one point, with the point stored in the state's variables first, through
-/// either the compiled formulas (the program's path) or the reference path
-/// that reads the formula text again at every evaluation and orders facets
-/// with the plain selection sort. Both give the same values, flags and
+/// one point, with the point stored in the state's variables first (the
+/// builders and the value listing read it there), through either the
+/// formulas compiled once for this drawing (the program's path) or the
+/// reference path that reads the formula text again at every evaluation and
+/// orders facets with the plain selection sort. Both give the same values, flags and
 /// pictures; the reference path exists to measure the fast one against.
 
 #include "engine/Canvas.h"
 #include "engine/GraphState.h"
+#include "formula/Evaluators.h"
 
 namespace vemlo {
 
@@ -15,8 +17,7 @@ enum class EvalPath { Compiled, Reference };
 
 class PointEval {
 public:
-    /// Chooses the path for the point evaluators while this object lives, and
-    /// counts a new drawing (Pass) for the compiled formulas.
+    /// Chooses the path for the point evaluators while this object lives.
     PointEval(GraphState& g, EvalPath path);
     ~PointEval();
     PointEval(const PointEval&) = delete;
@@ -43,6 +44,8 @@ private:
     GraphState& g_;
     bool reference_;
     bool saved_;
+    // This drawing's compiled formulas: SFunc, XFunc, YFunc, ZFunc.
+    FormulaEvaluator s_, x_, y_, z_;
 };
 
 }  // namespace vemlo

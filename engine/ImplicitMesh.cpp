@@ -69,7 +69,7 @@ private:
         s_.X = p.x;
         s_.Y = p.y;
         s_.Z = p.z;
-        const double v = FI(s_, p.x, p.y, p.z);
+        const double v = f_.Run(s_, RuleFI);
         if (s_.TokenError) end_ = MeshEnd::FormulaError;
         if (s_.FuncError || !std::isfinite(v)) return NaN;
         return v;
@@ -229,6 +229,7 @@ private:
     }
 
     FormulaState s_;
+    FormulaEvaluator f_;  // SFunc compiled once for the whole mesh
     const MeshProgress& progress_;
     const int n_;
     const Vec3 lo_, hi_;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "formula/Parser.h"
+#include "formula/Compiled.h"
 
 namespace vemlo {
 
@@ -14,20 +14,20 @@ using Vec = std::array<double, 3>;
 // The surface point at (a, b) of the mode's formulas; false when a formula fails there.
 class Surface {
 public:
-    explicit Surface(const GraphState& g) : g_(g), s_(g) {}
+    explicit Surface(const GraphState& g) : g_(g), v_(VariablesOf(g)) {}
 
     bool at(double a, double b, Vec& p) {
         switch (g_.Choice) {
             case '1':
-                s_.X = a, s_.Y = b;
+                v_[Variables::X] = a, v_[Variables::Y] = b;
                 p = {a, b, eval(g_.SFunc)};
                 break;
             case '2':
-                s_.R = a, s_.T = b;
+                v_[Variables::R] = a, v_[Variables::T] = b;
                 p = {a * std::cos(b), a * std::sin(b), eval(g_.SFunc)};
                 break;
             default:
-                s_.U = a, s_.V = b;
+                v_[Variables::U] = a, v_[Variables::V] = b;
                 p = {eval(g_.XFunc), eval(g_.YFunc), eval(g_.ZFunc)};
                 break;
         }
@@ -36,13 +36,13 @@ public:
 
 private:
     double eval(const std::string& text) {
-        const double v = Evaluate(s_, text);
-        if (s_.TokenError || s_.MathError) failed_ = true;
-        return v;
+        const FormulaResult r = CompiledFormula(text).Evaluate(v_);
+        if (r.tokenError || r.mathError) failed_ = true;
+        return r.value;
     }
 
     const GraphState& g_;
-    FormulaState s_;
+    Variables v_;
     bool failed_ = false;
 };
 

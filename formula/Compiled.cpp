@@ -14,12 +14,9 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 
-double FormulaState::*const VarMembers[] = {&FormulaState::X, &FormulaState::Y, &FormulaState::R,
-                                            &FormulaState::T, &FormulaState::U, &FormulaState::V,
-                                            &FormulaState::A, &FormulaState::B, &FormulaState::C,
-                                            &FormulaState::D, &FormulaState::E, &FormulaState::F,
-                                            &FormulaState::Z};
+// The letters in the order of Variables::Letter.
 constexpr char VarLetters[] = "XYRTUVABCDEFZ";
+static_assert(sizeof VarLetters - 1 == Variables::Count);
 
 std::uint64_t BitsOf(double d) {
     std::uint64_t b;
@@ -28,8 +25,6 @@ std::uint64_t BitsOf(double d) {
 }
 
 bool SameBits(double a, double b) { return BitsOf(a) == BitsOf(b); }
-
-constexpr std::size_t MaxKeyVars = 4;
 
 // A node of the expression graph; equal nodes are shared, so a repeated
 // subexpression such as x^2 is computed once per evaluation. The flags it may
@@ -193,17 +188,21 @@ int BuildGraph(const std::string& text, bool withZ, GraphBuilder& g, bool& lexMa
 
 }  // namespace
 
-CompiledFormula::CompiledFormula(const std::string& text, bool withZ) {
+CompiledFormula::CompiledFormula(const std::string& text, bool withZ) : text_(text), withZ_(withZ) {
     GraphBuilder g;
     const int root = BuildGraph(text, withZ, g, lexMathError_);
-    if (root < 0) return;
+    if (root < 0) {
+        problem_ = DiagnoseFormula(text, withZ);
+        return;
+    }
+    valid_ = true;
     // Constants keep their node's register; every other node gets one as it is
     // emitted, children before parents.
     std::vector<int> reg(g.nodes.size(), -1);
     for (std::size_t i = 0; i < g.nodes.size(); ++i) {
         if (g.nodes[i].kind != Node::Const) continue;
-        reg[i] = static_cast<int>(regs_.size());
-        regs_.push_back(g.nodes[i].value);
+        reg[i] = static_cast<int>(consts_.size());
+        consts_.push_back(g.nodes[i].value);
     }
     std::vector<int> order;
     std::vector<int> todo{root};
@@ -225,10 +224,13 @@ CompiledFormula::CompiledFormula(const std::string& text, bool withZ) {
         if (n.b >= 0) todo.push_back(n.b);
         if (n.a >= 0) todo.push_back(n.a);
     }
+    // The text is cut to MaxInput characters, so this always holds; a text
+    // that needed more registers would still be evaluated, by Parse.
+    if (consts_.size() + order.size() > MaxRegisters) return;
+    std::size_t next = consts_.size();
     for (int i : order) {
         const Node& n = g.nodes[i];
-        reg[i] = static_cast<int>(regs_.size());
-        regs_.push_back(0.0);
+        reg[i] = static_cast<int>(next++);
         Command c;
         c.op = n.kind == Node::Var ? Command::LoadVar : n.op;
         c.fn = n.fn;
@@ -238,112 +240,18 @@ CompiledFormula::CompiledFormula(const std::string& text, bool withZ) {
         cmds_.push_back(c);
     }
     result_ = static_cast<std::uint16_t>(reg[root]);
-    memos_.resize(cmds_.size());
-    for (const Command& c : cmds_)
-        if (c.op == Command::LoadVar) reads_.push_back(c.fn);
-    if (!reads_.empty() && reads_.size() <= MaxKeyVars) {
-        results_.resize(std::size_t{1} << ResultBits);
-        keys_.resize(results_.size() * reads_.size());
-    }
-    valid_ = true;
+    byParse_ = false;
 }
 
-namespace {
-
-// Neighbouring grid points differ in their low bits only; every bit of the
-// key must reach the top bits that choose the slot.
-std::uint64_t HashOf(const std::uint64_t* key, std::size_t n) {
-    std::uint64_t h = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        h = (h ^ key[k]) * 0x9E3779B97F4A7C15ULL;
-        h ^= h >> 29;
-    }
-    h *= 0xBF58476D1CE4E5B9ULL;
-    return h ^ (h >> 32);
-}
-
-bool SameKey(const std::uint64_t* a, const std::uint64_t* b, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k)
-        if (a[k] != b[k]) return false;
-    return true;
-}
-
-}  // namespace
-
-void CompiledFormula::StartPass(unsigned pass) {
-    pass_ = pass;
-    last_.keys.swap(current_.keys);
-    last_.results.swap(current_.results);
-    current_.keys.clear();
-    current_.results.clear();
-    replay_ = 0;
-    misses_ = 0;
-    // The new drawing works out exactly the results the last one did when it
-    // asks for the same points, so the journals line up.
-    std::fill(results_.begin(), results_.end(), Result{});
-}
-
-bool CompiledFormula::Replay(const std::uint64_t* key, Result& out) {
-    constexpr std::size_t kLookahead = 8;
-    constexpr int kGiveUp = 64;
-    const std::size_t n = reads_.size();
-    const std::size_t end = std::min(last_.results.size(), replay_ + kLookahead);
-    for (std::size_t j = replay_; j < end; ++j) {
-        if (!SameKey(last_.keys.data() + j * n, key, n)) continue;
-        out = last_.results[j];
-        replay_ = j + 1;
-        misses_ = 0;
-        return true;
-    }
-    // Another drawing than the last one: stop looking.
-    if (++misses_ >= kGiveUp) replay_ = last_.results.size();
-    return false;
-}
-
-double CompiledFormula::Run(FormulaState& s) {
-    bool math = false, cut = false;
-    double value;
-    if (results_.empty()) {
-        value = Compute(s, math, cut);
-    } else {
-        if (s.Pass != pass_) StartPass(s.Pass);
-        std::uint64_t key[MaxKeyVars];
-        const std::size_t n = reads_.size();
-        for (std::size_t k = 0; k < n; ++k) key[k] = BitsOf(s.*VarMembers[reads_[k]]);
-        const std::size_t slot = static_cast<std::size_t>(HashOf(key, n) >> (64 - ResultBits));
-        std::uint64_t* stored = keys_.data() + slot * n;
-        if (!results_[slot].filled || !SameKey(stored, key, n)) {
-            Result& fresh = results_[slot];
-            if (!Replay(key, fresh)) {
-                fresh.value = Compute(s, fresh.math, fresh.cut);
-                fresh.filled = true;
-            }
-            std::memcpy(stored, key, n * sizeof *key);
-            if (current_.results.size() < MaxJournal) {
-                current_.keys.insert(current_.keys.end(), key, key + n);
-                current_.results.push_back(fresh);
-            }
-        }
-        const Result& res = results_[slot];
-        value = res.value;
-        math = res.math;
-        cut = res.cut;
-    }
-    s.TokenError = false;
-    s.MathError = math;
-    if (cut) s.CutCalled = true;
-    return math ? 0.0 : value;
-}
-
-double CompiledFormula::Compute(FormulaState& s, bool& math, bool& cut) {
-    double* r = regs_.data();
-    math = lexMathError_;
-    cut = false;
-    Memo* memo = memos_.data();
+FormulaResult CompiledFormula::Evaluate(const Variables& v) const {
+    if (byParse_) return ParseAt(text_, v, withZ_);
+    double r[MaxRegisters];
+    std::copy(consts_.begin(), consts_.end(), r);
+    bool math = lexMathError_, cut = false;
     for (const Command& c : cmds_) {
         switch (c.op) {
             case Command::LoadVar:
-                r[c.dst] = s.*VarMembers[c.fn];
+                r[c.dst] = v.value[c.fn];
                 break;
             case Command::Neg:
                 r[c.dst] = -r[c.a];
@@ -359,59 +267,34 @@ double CompiledFormula::Compute(FormulaState& s, bool& math, bool& cut) {
                 break;
             case Command::Div: {
                 // A failed step keeps the value it was handed: the right operand.
-                double v = r[c.b];
-                if (!QuotientOf(r[c.a], r[c.b], v)) math = true;
-                r[c.dst] = v;
+                double out = r[c.b];
+                if (!QuotientOf(r[c.a], r[c.b], out)) math = true;
+                r[c.dst] = out;
                 break;
             }
-            case Command::Pow:
+            case Command::Pow: {
+                double out = r[c.b];
+                if (!PowerOf(r[c.a], r[c.b], out)) math = true;
+                r[c.dst] = out;
+                break;
+            }
             case Command::Func: {
-                // The costly steps remember their last operands: a drawing walks
-                // a grid, so one of them often repeats from the previous point.
-                Memo& m = memo[&c - cmds_.data()];
-                const double a = r[c.a];
-                const double b = c.op == Command::Pow ? r[c.b] : 0.0;
-                const Memo::Way* w = m.ways;
-                const Memo::Way* const end = m.ways + m.used;
-                while (w != end && !(SameBits(a, w->a) && SameBits(b, w->b))) ++w;
-                if (w == end) {
-                    Memo::Way& fresh = m.ways[m.next];
-                    m.next = static_cast<std::uint8_t>((m.next + 1) % Memo::Ways);
-                    if (m.used < Memo::Ways) ++m.used;
-                    bool cutHere = false;
-                    double v = c.op == Command::Pow ? b : a;
-                    fresh.ok = c.op == Command::Pow ? PowerOf(a, b, v) : FunctionOf(c.fn, a, v, cutHere);
-                    fresh.a = a;
-                    fresh.b = b;
-                    fresh.out = v;
-                    fresh.cut = cutHere;
-                    w = &fresh;
-                }
-                if (!w->ok) math = true;
-                if (w->cut) cut = true;
-                r[c.dst] = w->out;
+                double out = r[c.a];
+                if (!FunctionOf(c.fn, r[c.a], out, cut)) math = true;
+                r[c.dst] = out;
                 break;
             }
         }
     }
-    return r[result_];
-}
-
-CompiledFormula& CompiledCache::Get(const std::string& text, bool withZ) {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].text != text || entries_[i].withZ != withZ) continue;
-        if (i != 0) std::swap(entries_[i], entries_[0]);
-        return *entries_[0].formula;
-    }
-    if (entries_.size() == Capacity) entries_.pop_back();
-    entries_.insert(entries_.begin(), Entry{text, withZ, std::make_unique<CompiledFormula>(text, withZ)});
-    return *entries_[0].formula;
+    FormulaResult res;
+    res.mathError = math;
+    res.cutCalled = cut;
+    res.value = math ? 0.0 : r[result_];
+    return res;
 }
 
 double Evaluate(FormulaState& s, const std::string& text) {
-    thread_local CompiledCache cache;
-    CompiledFormula& f = cache.Get(text, s.ZVariable);
-    return f.Valid() ? f.Run(s) : Parse(s, text);
+    return Apply(s, CompiledFormula(text, s.ZVariable).Evaluate(VariablesOf(s)));
 }
 
 }  // namespace vemlo

@@ -22,9 +22,10 @@ struct Stop {
 
 // Runs the parser's tables over the prepared text without computing any value.
 // Returns false when the text reads; otherwise fills stop.
-bool FindStop(const std::string& text, Stop& stop) {
+bool FindStop(const std::string& text, bool withZ, Stop& stop) {
     std::vector<std::size_t> origin;
     FormulaState scratch;
+    scratch.ZVariable = withZ;
     ParserUnit p(scratch);
     const std::string prepared = PrepareText(text, &origin);
     p.Input = prepared;
@@ -157,9 +158,9 @@ FormulaProblem Classify(const std::string& text, const Stop& s) {
 
 }  // namespace
 
-FormulaProblem DiagnoseFormula(const std::string& text) {
+FormulaProblem DiagnoseFormula(const std::string& text, bool withZ) {
     Stop stop;
-    if (!FindStop(text, stop)) return {};
+    if (!FindStop(text, withZ, stop)) return {};
     return Classify(text, stop);
 }
 

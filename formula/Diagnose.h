@@ -37,8 +37,9 @@ struct FormulaProblem {
 };
 
 /// The first place where text fails to read, with its cause and hint; cause
-/// None when the text reads.
-FormulaProblem DiagnoseFormula(const std::string& text);
+/// None when the text reads. withZ reads z as a variable, as implicit
+/// surfaces do (FormulaState::ZVariable).
+FormulaProblem DiagnoseFormula(const std::string& text, bool withZ = false);
 
 /// "at character N: hint" (N counted from 1), or empty when nothing was found.
 std::string ProblemText(const FormulaProblem& p);

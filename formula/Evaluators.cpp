@@ -4,72 +4,45 @@
 
 namespace vemlo {
 
-namespace {
-
-// Modes 2 to 4 report each call on its own; mode 1 lets FuncError pile up
-// until the renderer clears it.
-void ClearFlags(FormulaState& s) {
-    s.MathError = false;
-    s.TokenError = false;
-    s.FuncError = false;
-}
-
-double Flagged(FormulaState& s, const std::string& formula, bool mathFails) {
-    const double value = s.ReferenceParse ? Parse(s, formula) : Evaluate(s, formula);
-    if (s.TokenError || (mathFails && s.MathError)) s.FuncError = true;
+double Report(FormulaState& s, const FormulaResult& r, const EvaluatorRule& rule) {
+    if (rule.clearsFlags) s.FuncError = false;
+    const double value = Apply(s, r);
+    if (s.TokenError || (rule.mathFails && s.MathError)) s.FuncError = true;
     return value;
 }
+
+double FormulaEvaluator::Run(FormulaState& s, const EvaluatorRule& rule) {
+    const std::string& text = s.*rule.formula;
+    const Variables v = VariablesOf(s);
+    if (s.ReferenceParse) return Report(s, ParseAt(text, v, rule.withZ), rule);
+    if (!formula_ || formula_->WithZ() != rule.withZ || formula_->Text() != text)
+        formula_ = std::make_unique<const CompiledFormula>(text, rule.withZ);
+    return Report(s, formula_->Evaluate(v), rule);
+}
+
+namespace {
+
+// The evaluators that stand alone compile their formula for the one call.
+double Once(FormulaState& s, const EvaluatorRule& rule) { return FormulaEvaluator().Run(s, rule); }
 
 }  // namespace
 
-double FS(FormulaState& s, double, double) { return Flagged(s, s.SFunc, false); }
-double FN(FormulaState& s, double x, double y) { return FS(s, x, y); }
-
-double CS(FormulaState& s, double, double) {
-    ClearFlags(s);
-    return Flagged(s, s.SFunc, false);
-}
-double CN(FormulaState& s, double r, double t) { return CS(s, r, t); }
-
-double XPS(FormulaState& s, double) {
-    ClearFlags(s);
-    return Flagged(s, s.XFunc, true);
-}
-double YPS(FormulaState& s, double) {
-    ClearFlags(s);
-    return Flagged(s, s.YFunc, true);
-}
-double ZPS(FormulaState& s, double) {
-    ClearFlags(s);
-    return Flagged(s, s.ZFunc, true);
-}
-double XP(FormulaState& s, double t) { return XPS(s, t); }
-double YP(FormulaState& s, double t) { return YPS(s, t); }
-double ZP(FormulaState& s, double t) { return ZPS(s, t); }
-
-double XSS(FormulaState& s, double, double) {
-    ClearFlags(s);
-    return Flagged(s, s.XFunc, false);
-}
-double YSS(FormulaState& s, double, double) {
-    ClearFlags(s);
-    return Flagged(s, s.YFunc, false);
-}
-double ZSS(FormulaState& s, double, double) {
-    ClearFlags(s);
-    return Flagged(s, s.ZFunc, false);
-}
-double XS(FormulaState& s, double u, double v) { return XSS(s, u, v); }
-double YS(FormulaState& s, double u, double v) { return YSS(s, u, v); }
-double ZS(FormulaState& s, double u, double v) { return ZSS(s, u, v); }
-
-double FI(FormulaState& s, double, double, double) {
-    ClearFlags(s);
-    const bool saved = s.ZVariable;
-    s.ZVariable = true;
-    const double value = Flagged(s, s.SFunc, true);
-    s.ZVariable = saved;
-    return value;
-}
+double FS(FormulaState& s, double, double) { return Once(s, RuleFN); }
+double FN(FormulaState& s, double, double) { return Once(s, RuleFN); }
+double CS(FormulaState& s, double, double) { return Once(s, RuleCN); }
+double CN(FormulaState& s, double, double) { return Once(s, RuleCN); }
+double XPS(FormulaState& s, double) { return Once(s, RuleXP); }
+double YPS(FormulaState& s, double) { return Once(s, RuleYP); }
+double ZPS(FormulaState& s, double) { return Once(s, RuleZP); }
+double XP(FormulaState& s, double) { return Once(s, RuleXP); }
+double YP(FormulaState& s, double) { return Once(s, RuleYP); }
+double ZP(FormulaState& s, double) { return Once(s, RuleZP); }
+double XSS(FormulaState& s, double, double) { return Once(s, RuleXS); }
+double YSS(FormulaState& s, double, double) { return Once(s, RuleYS); }
+double ZSS(FormulaState& s, double, double) { return Once(s, RuleZS); }
+double XS(FormulaState& s, double, double) { return Once(s, RuleXS); }
+double YS(FormulaState& s, double, double) { return Once(s, RuleYS); }
+double ZS(FormulaState& s, double, double) { return Once(s, RuleZS); }
+double FI(FormulaState& s, double, double, double) { return Once(s, RuleFI); }
 
 }  // namespace vemlo

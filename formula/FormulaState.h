@@ -4,6 +4,7 @@
 /// the error flags. GraphState derives from it, so the formula library needs
 /// nothing from the engine.
 
+#include <cstdint>
 #include <string>
 
 namespace vemlo {
@@ -29,14 +30,42 @@ struct FormulaState {
     bool CutCalled = false;   // CUT met a negative argument
 
     // The point evaluators read each formula with Parse every time instead of
-    // replaying its compiled program: the reference that the fast path is
+    // running its compiled program: the reference that the fast path is
     // measured against. Both give the same values and flags.
     bool ReferenceParse = false;
-
-    // The number of the drawing being evaluated: the engine counts its
-    // drawings here, so a compiled formula knows when a new drawing starts and
-    // may ask for the points of the one before again.
-    unsigned Pass = 0;
 };
+
+/// The values the letters of the language stand for in one evaluation, by
+/// their number: x y r t u v, the parameters a to f, then z.
+struct Variables {
+    enum Letter : std::uint8_t { X, Y, R, T, U, V, A, B, C, D, E, F, Z, Count };
+    double value[Count] = {};
+
+    double& operator[](Letter l) { return value[l]; }
+    double operator[](Letter l) const { return value[l]; }
+};
+
+/// The letters' values as the state holds them.
+inline Variables VariablesOf(const FormulaState& s) {
+    return {{s.X, s.Y, s.R, s.T, s.U, s.V, s.A, s.B, s.C, s.D, s.E, s.F, s.Z}};
+}
+
+/// What one evaluation gives: the value (0.0 when it failed) and the flags
+/// Parse would have left: a syntax error, a domain error, CUT of a negative.
+struct FormulaResult {
+    double value = 0;
+    bool tokenError = false;
+    bool mathError = false;
+    bool cutCalled = false;
+};
+
+/// Leaves r's flags in s as Parse does (CutCalled only ever gets set) and
+/// returns its value.
+inline double Apply(FormulaState& s, const FormulaResult& r) {
+    s.TokenError = r.tokenError;
+    s.MathError = r.mathError;
+    if (r.cutCalled) s.CutCalled = true;
+    return r.value;
+}
 
 }  // namespace vemlo

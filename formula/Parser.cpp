@@ -181,6 +181,17 @@ double Parse(FormulaState& s, const std::string& text) {
     return p.Stack[p.StackTop].Value;
 }
 
+FormulaResult ParseAt(const std::string& text, const Variables& v, bool withZ) {
+    FormulaState s;
+    s.X = v[Variables::X], s.Y = v[Variables::Y], s.R = v[Variables::R], s.T = v[Variables::T];
+    s.U = v[Variables::U], s.V = v[Variables::V], s.Z = v[Variables::Z];
+    s.A = v[Variables::A], s.B = v[Variables::B], s.C = v[Variables::C];
+    s.D = v[Variables::D], s.E = v[Variables::E], s.F = v[Variables::F];
+    s.ZVariable = withZ;
+    const double value = Parse(s, text);
+    return {value, s.TokenError, s.MathError, s.CutCalled};
+}
+
 void Convert(FormulaState& s, const std::string& text, double& v) {
     if (text.empty()) return;
     s.MathError = false;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "engine/Modes.h"
-#include "formula/Diagnose.h"
+#include "formula/Compiled.h"
 
 namespace vemlo {
 
@@ -34,12 +34,7 @@ TEqnDlg::TEqnDlg(QWidget* parent) : QDialog(parent) {
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ShowPlaceBtn, &QPushButton::clicked, this, [this] {
-        if (!problemBox_) return;
-        problemBox_->setFocus(Qt::OtherFocusReason);
-        problemBox_->deselect();
-        problemBox_->setCursorPosition(problemAt_);
-    });
+    connect(ShowPlaceBtn, &QPushButton::clicked, this, &TEqnDlg::ShowPlace);
 
     SetUpDialog(this, 393, 244);
     for (QLabel* l : {Label1, Label2, Label3, Label4}) SetTextColor(l, colors::Navy);
@@ -75,7 +70,8 @@ void TEqnDlg::ShowProblem() {
     TEditBox* const boxes[3] = {Edit1, Edit2, Edit3};
     FormulaProblem problem;
     int k = 0;
-    for (; k < (three ? 3 : 1) && !problem.found(); ++k) problem = DiagnoseFormula(Ss(boxes[k]->text()));
+    for (; k < (three ? 3 : 1) && !problem.found(); ++k)
+        problem = CompiledFormula(Ss(boxes[k]->text()), implicit_).Problem();
     ErrorPlace->setVisible(problem.found());
     ErrorHint->setVisible(problem.found());
     ShowPlaceBtn->setVisible(problem.found());
@@ -97,7 +93,31 @@ void TEqnDlg::ShowProblem() {
     SetDialogHeight(this, height() + grow);
 }
 
+bool TEqnDlg::ShowPlace() {
+    if (!problemBox_) return false;
+    problemBox_->setFocus(Qt::OtherFocusReason);
+    problemBox_->deselect();
+    problemBox_->setCursorPosition(problemAt_);
+    return true;
+}
+
+bool TEqnDlg::OpenAtPlace() {
+    openAtPlace_ = ShowPlace();
+    // Nor may the window's activation select the text (FocusBox turns this
+    // back on for the next plain opening).
+    if (openAtPlace_) problemBox_->setAutoSelect(false);
+    return openAtPlace_;
+}
+
+void TEqnDlg::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (!visible || !openAtPlace_) return;
+    openAtPlace_ = false;
+    ShowPlace();
+}
+
 void TEqnDlg::LayOut(char choice) {
+    implicit_ = choice == ImplicitChoice;
     const bool three = ModeOf(choice).threeFormulas;
     Bevel1->resize(Bevel1->width(), three ? 97 : 75);
     SetDialogHeight(this, three ? 209 : 180);
@@ -114,15 +134,16 @@ const char* FunctionPrompt(char choice) { return ModeOf(choice).functionPrompt; 
 
 namespace {
 
-// Fills the boxes, shows the dialog and on OK stores what was typed.
-bool EditFunctions(GraphState& g, TEqnDlg& dlg) {
+// Fills the boxes, shows the dialog and on OK stores what was typed. It
+// opens in Edit1 with its text selected, or at the fault when toFault.
+bool EditFunctions(GraphState& g, TEqnDlg& dlg, bool toFault = false) {
     const bool three = ModeOf(g.Choice).threeFormulas;
     dlg.Edit1->setText(Qs(three ? g.XFunc : g.SFunc));
     if (three) {
         dlg.Edit2->setText(Qs(g.YFunc));
         dlg.Edit3->setText(Qs(g.ZFunc));
     }
-    FocusBox(dlg.Edit1);
+    if (!(toFault && dlg.OpenAtPlace())) FocusBox(dlg.Edit1);
     if (dlg.exec() != QDialog::Accepted) return false;
     ApplyFunctions(g, {Ss(dlg.Edit1->text()), Ss(dlg.Edit2->text()), Ss(dlg.Edit3->text())});
     return true;
@@ -148,7 +169,7 @@ std::optional<FormulaLabels> FixTheFunction(GraphState& g, TEqnDlg& dlg) {
     dlg.Edit1->setText(Qs(three ? g.XFunc : g.SFunc));
     if (three) dlg.Edit2->setText(Qs(g.YFunc)), dlg.Edit3->setText(Qs(g.ZFunc));
     dlg.ShowProblem();
-    if (!EditFunctions(g, dlg)) return std::nullopt;
+    if (!EditFunctions(g, dlg, dlg.CaretAtFault)) return std::nullopt;
     return FunctionLabels(g, true);
 }
 

@@ -46,10 +46,26 @@ public:
     /// Shows the first formula of the boxes that does not read, where and
     /// why, or hides the hint when every formula reads. Call after LayOut.
     void ShowProblem();
+    /// Gives the box that ShowProblem found the focus, with its caret at the
+    /// place where the formula fails; false when every formula reads.
+    bool ShowPlace();
+
+    /// FixTheFunction opens with the caret at the place where a formula fails
+    /// instead of Edit1 with its whole text selected (a preference).
+    bool CaretAtFault = false;
+    /// Makes the next showing open with the caret at the place ShowProblem
+    /// found; false when every formula reads.
+    bool OpenAtPlace();
+
+    /// Showing a dialog selects the text of its focused box; a dialog asked to
+    /// open at the place puts the caret back there right after.
+    void setVisible(bool visible) override;
 
 private:
+    bool openAtPlace_ = false;
     TEditBox* problemBox_ = nullptr;
     int problemAt_ = 0;
+    bool implicit_ = false;  // the formula reads z as a variable
 };
 
 /// Prompt of ChangeFunc for the mode.

@@ -25,6 +25,8 @@ const std::vector<PreferenceRow>& PreferenceRows() {
         {"DialogKeys", "Escape cancels and Enter confirms in every dialog", "preferences/dialogKeys",
          &Preferences::dialogKeys},
         {"HighContrast", "High-contrast colours", "preferences/highContrast", &Preferences::highContrast},
+        {"CaretAtFault", "Put the caret where a formula fails", "preferences/caretAtFault",
+         &Preferences::caretAtFault},
     };
     return rows;
 }

@@ -23,6 +23,9 @@ struct Preferences {
     bool dialogKeys = false;
     /// The forms' panels, buttons and captions in colours of high contrast.
     bool highContrast = false;
+    /// The function dialog opens after a failed drawing with the caret at the
+    /// place where the formula fails.
+    bool caretAtFault = false;
 };
 
 /// One preference: its check box's name and caption, its settings key.

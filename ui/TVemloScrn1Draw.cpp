@@ -111,6 +111,7 @@ void TVemloScrn1::DrawOnce() {
     if (IsGraphMode(G.Choice)) WriteFormulaLabels(FunctionLabels(G, false));
     ComposePictures();
     if (G.FuncError && Forms.EqnDlg) {
+        Forms.EqnDlg->CaretAtFault = Prefs.caretAtFault;
         if (const auto labels = FixTheFunction(G, *Forms.EqnDlg)) WriteFormulaLabels(*labels);
     }
     QCoreApplication::processEvents();

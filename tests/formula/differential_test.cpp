@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -219,6 +220,11 @@ TEST(Differential, RepeatedSubexpressionsAndConstants) {
         "-x:y^2",
         "P*x",
         "2E*x",
+        // Many distinct steps, up to and over the 120-character cut: the
+        // registers of one evaluation live on its own stack.
+        "x+1.5*x^2-2.5*x^3+3.5*x^4-4.5*x^5+5.5*x^6-6.5*x^7+7.5*x^8-8.5*x^9+9.5*x^10-10.5*y^11+11.5*y^12",
+        "Sin(x)+Cos(y)+Tan(x*y)+Exp(x-y)+Ln(x+y)+Sqrt(x/y)+Atan(y^x)+Cosh(x)+Sinh(y)+Abs(x-1)+Int(y+2)+Round(x*3)",
+        "((((((((((((((((((x))))))))))))))))))",
     };
     for (const std::string& text : texts) {
         for (double x : Values) {
@@ -302,7 +308,7 @@ TEST(Differential, RememberedResultsOfManyPoints) {
             s.X = x;
             s.Y = y;
             s.CutCalled = false;
-            const double v = f.Run(s);
+            const double v = Apply(s, f.Evaluate(VariablesOf(s)));
             const Outcome got{v, s.TokenError, s.MathError, s.CutCalled};
             if (n % 37 != pass) continue;
             ++checked;
@@ -313,6 +319,86 @@ TEST(Differential, RememberedResultsOfManyPoints) {
         }
     }
     EXPECT_GT(checked, 7000);
+}
+
+// Each letter reaches the evaluation from its own place in Variables, in the
+// compiled program as in the Parse it falls back on for a text that does not
+// compile.
+TEST(Differential, EveryLetterReadsItsOwnVariable) {
+    const char letters[] = "XYRTUVABCDEFZ";
+    Variables v;
+    for (int k = 0; k < Variables::Count; ++k) v.value[k] = 10.0 + k;
+    for (int k = 0; k < Variables::Count; ++k) {
+        const std::string letter(1, letters[k]);
+        SCOPED_TRACE(letter);
+        const CompiledFormula f(letter, true);
+        ASSERT_TRUE(f.Valid());
+        EXPECT_EQ(f.Evaluate(v).value, 10.0 + k);
+        EXPECT_EQ(ParseAt(letter, v, true).value, 10.0 + k);
+        const FormulaResult bad = CompiledFormula(letter + "+*", true).Evaluate(v);
+        EXPECT_TRUE(bad.tokenError);
+        EXPECT_EQ(bad.value, 0.0);
+    }
+}
+
+// A text compiles exactly when Parse reads it; one that does not carries the
+// place and hint the diagnosis finds, with z read as the formula reads it.
+TEST(Differential, SyntaxErrorsCarryTheirDiagnosis) {
+    FormulaMaker maker(20261214);
+    int refused = 0, failures = 0;
+    for (int i = 0; i < 4000 && failures < 10; ++i) {
+        const std::string text = maker.Make();
+        for (bool withZ : {false, true}) {
+            FormulaState s;
+            s.ZVariable = withZ;
+            Parse(s, text);
+            const CompiledFormula f(text, withZ);
+            const FormulaProblem want = DiagnoseFormula(text, withZ);
+            refused += !f.Valid();
+            if (f.Valid() != !s.TokenError || f.Problem().found() != !f.Valid() ||
+                f.Problem().position != want.position || f.Problem().cause != want.cause) {
+                ++failures;
+                ADD_FAILURE() << "'" << text << "' withZ=" << withZ << " TokenError=" << s.TokenError
+                              << " Valid=" << f.Valid() << " at " << f.Problem().position;
+            }
+        }
+    }
+    EXPECT_GT(refused, 600);
+
+    const CompiledFormula implicit("x^2+z^2-1", true);
+    EXPECT_TRUE(implicit.Valid());
+    const CompiledFormula plain("x^2+z^2-1");
+    EXPECT_FALSE(plain.Valid());
+    EXPECT_EQ(plain.Problem().cause, FormulaCause::UnknownName);
+    EXPECT_EQ(plain.Problem().position, 4u);
+}
+
+// One compiled formula evaluated from several threads at once gives every
+// thread what Parse gives: an evaluation writes nothing the others read.
+TEST(Differential, OneFormulaManyThreads) {
+    const CompiledFormula f("(2*x^2+3*y^2)*Exp(1-x^2-y^2)+Cut(x*y)/y+Sqrt(x)");
+    ASSERT_TRUE(f.Valid());
+    const int threads = 4, side = 120;
+    std::vector<int> mismatches(threads, 0);
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) {
+        pool.emplace_back([&, t] {
+            for (int k = 0; k < side * side; ++k) {
+                // Each thread walks the grid from its own corner.
+                const int n = (k * (2 * t + 1) + t * 977) % (side * side);
+                Variables v;
+                v[Variables::X] = -3 + (n / side) * 0.05;
+                v[Variables::Y] = -3 + (n % side) * 0.05;
+                const FormulaResult got = f.Evaluate(v);
+                const FormulaResult want = ParseAt(f.Text(), v);
+                if (std::memcmp(&got.value, &want.value, sizeof got.value) != 0 ||
+                    got.mathError != want.mathError || got.cutCalled != want.cutCalled)
+                    ++mismatches[static_cast<std::size_t>(t)];
+            }
+        });
+    }
+    for (std::thread& th : pool) th.join();
+    for (int t = 0; t < threads; ++t) EXPECT_EQ(mismatches[static_cast<std::size_t>(t)], 0) << "thread " << t;
 }
 
 TEST(Differential, SharedAndFoldedWork) {

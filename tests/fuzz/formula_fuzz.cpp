@@ -1,6 +1,8 @@
 // Feeds any bytes to Parse, Evaluate and Convert, with and without z as a variable. Parse and Evaluate must agree
-// bit for bit, flags included; Convert must keep the old value exactly when
-// the text is empty or fails.
+// bit for bit, flags included; a text compiles exactly when Parse reads it and
+// otherwise carries a place inside it; one compiled formula evaluated twice
+// gives the same bits; Convert must keep the old value exactly when the text
+// is empty or fails.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "formula/Compiled.h"
 #include "formula/Parser.h"
 
 namespace {
@@ -67,6 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(std::memcmp(&want, &got, sizeof want) == 0);
         Check(a.TokenError == b.TokenError && a.MathError == b.MathError && a.CutCalled == b.CutCalled);
         Check(!(a.TokenError || a.MathError) || want == 0.0);
+
+        const vemlo::CompiledFormula f(text, round >= 4);
+        Check(f.Valid() == !a.TokenError && f.Problem().found() == !f.Valid());
+        Check(f.Problem().position <= text.size());
+        const vemlo::Variables v = vemlo::VariablesOf(b);
+        const vemlo::FormulaResult first = f.Evaluate(v), second = f.Evaluate(v);
+        Check(std::memcmp(&first.value, &second.value, sizeof first.value) == 0);
+        Check(std::memcmp(&first.value, &want, sizeof want) == 0 && first.mathError == a.MathError);
     }
 
     vemlo::FormulaState s;

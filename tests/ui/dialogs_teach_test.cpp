@@ -81,6 +81,45 @@ TEST(TeachDialogs, FormulaErrorShowsWhereAndWhy) {
     ChangeFunc(g, dlg);
 }
 
+// Asked to, the dialog opens in the box that fails with the caret at the
+// fault and nothing selected; an implicit surface's formula reads z.
+TEST(TeachDialogs, CaretAtFaultOpensAtThePlace) {
+    struct Row {
+        char mode;
+        const char* s;
+        const char* y;
+        const char* box;  // nullptr: the formula reads, the dialog opens as always
+        int at;
+    };
+    const Row rows[] = {
+        {'4', "", "2v", "Edit2", 1},
+        {'1', "Sin(x)*+Cos(y)", "", "Edit1", 7},
+        {'1', "0,5*x", "", "Edit1", 1},
+        {ImplicitChoice, "x^2+y^2+z^2-", "", "Edit1", 12},
+        {ImplicitChoice, "x^2+y^2+z^2-1/0", "", nullptr, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.s + std::string(r.y));
+        GraphState g = Waves();
+        g.Choice = r.mode;
+        g.SFunc = r.s;
+        g.XFunc = "u", g.YFunc = r.y, g.ZFunc = "v";
+        TEqnDlg dlg;
+        dlg.CaretAtFault = true;
+        WhenShown(dlg, {{}, false, [&](QDialog& d) {
+                            EXPECT_EQ(LabelOf(d, "ErrorHint")->isVisible(), r.box != nullptr);
+                            if (!r.box) {
+                                ExpectFocusedAndSelected(d, "Edit1");
+                                return;
+                            }
+                            EXPECT_EQ(d.focusWidget(), BoxOf(d, r.box));
+                            EXPECT_EQ(BoxOf(d, r.box)->cursorPosition(), r.at);
+                            EXPECT_FALSE(BoxOf(d, r.box)->hasSelectedText());
+                        }});
+        FixTheFunction(g, dlg);
+    }
+}
+
 // Tangent fills the point and the normal from the formula; OK takes them.
 TEST(TeachDialogs, TangentFillsPointAndNormal) {
     GraphState g = Waves();

@@ -83,6 +83,34 @@ TEST_F(TeachTest, FitOnDrawIsAPreference) {
     EXPECT_TRUE(LoadPreferences(stored).fitOnDraw);
 }
 
+// Off, the function dialog opens after a failed drawing with Edit1's text
+// selected; on, with the caret where the formula fails.
+TEST_F(TeachTest, CaretAtFaultIsAPreference) {
+    EnterFunction("x+*y");
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        if (on) {
+            ModalAnswer p(VemloScrn1->PreferencesDlg, {}, true, [](QDialog& d) {
+                d.findChild<QCheckBox*>("CaretAtFault")->setChecked(true);
+            });
+            VemloScrn1->Preferences1->trigger();
+            ASSERT_TRUE(p.shown());
+        }
+        ModalAnswer a(EqnDlg, {}, false, [on](QDialog& d) {
+            QLineEdit* box = d.findChild<QLineEdit*>("Edit1");
+            EXPECT_EQ(d.focusWidget(), box);
+            EXPECT_EQ(box->hasSelectedText(), !on);
+            if (on) {
+                EXPECT_EQ(box->cursorPosition(), 2);
+            }
+        });
+        VemloScrn1->DrawButn2->click();
+        ASSERT_TRUE(a.shown());
+    }
+    QSettings stored(VemloScrn1->SettingsFile, QSettings::IniFormat);
+    EXPECT_TRUE(LoadPreferences(stored).caretAtFault);
+}
+
 TEST_F(TeachTest, NumberedAxesPreferenceSetsTheGraphsOption) {
     ModalAnswer a(VemloScrn1->PreferencesDlg, {}, true, [](QDialog& d) {
         d.findChild<QCheckBox*>("NumberedAxes")->setChecked(true);
