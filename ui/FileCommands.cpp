@@ -104,7 +104,7 @@ void FileCommands::SaveGraph(bool full, int scale) {
     w_.ComposePictures();
     const QString chosen = Run(SavePictureDialog1);
     if (chosen.isEmpty()) return;
-    TBitmap& picture = full ? w_.LMap : w_.PicMap;
+    KeptPicture& picture = full ? w_.LMap : w_.PicMap;
     if (!w_.Image1->hasPicture() || picture.width() == 0 || picture.height() == 0) {
         Message(QMessageBox::Critical, QStringLiteral("No image"),
                 QStringLiteral("Please open an image, before save"));
