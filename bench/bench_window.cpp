@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -178,6 +179,14 @@ T* Named(const char* name) {
     return found;
 }
 
+// CPU time of this thread in milliseconds: the window's work, whatever else
+// the machine runs meanwhile.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -199,16 +208,20 @@ void BM_WindowArrowShare(benchmark::State& state) {
     auto* draw = Named<QAbstractButton>("DrawButn2");
     auto* arrow = Named<QAbstractButton>("Arrow4");
     int drawings = 0;
-    std::vector<double> drawMs, arrowMs;
+    std::vector<double> drawMs, arrowMs, drawCpu, arrowCpu;
     for (auto _ : state) {
         g.*gr.start = first + ++drawings * 1e-9;
         QElapsedTimer t;
         t.start();
+        double cpu = ThreadCpuMs();
         UntilPainted([draw] { draw->click(); });
         drawMs.push_back(t.nsecsElapsed() / 1e6);
+        drawCpu.push_back(ThreadCpuMs() - cpu);
         t.restart();
+        cpu = ThreadCpuMs();
         UntilPainted([arrow] { arrow->click(); });
         arrowMs.push_back(t.nsecsElapsed() / 1e6);
+        arrowCpu.push_back(ThreadCpuMs() - cpu);
         state.SetIterationTime(arrowMs.back() / 1e3);
     }
     drawBox->setChecked(false);
@@ -217,6 +230,10 @@ void BM_WindowArrowShare(benchmark::State& state) {
     state.counters["arrow_ms"] = a;
     state.counters["draw_ms"] = d;
     state.counters["arrow_pct_of_draw"] = d > 0 ? 100 * a / d : 0;
+    const double ac = Median(arrowCpu), dc = Median(drawCpu);
+    state.counters["arrow_cpu_ms"] = ac;
+    state.counters["draw_cpu_ms"] = dc;
+    state.counters["arrow_cpu_pct_of_draw"] = dc > 0 ? 100 * ac / dc : 0;
 }
 BENCHMARK(BM_WindowArrowShare)->ArgName("box")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -276,14 +293,17 @@ void BM_WindowCurveMillionTurn(benchmark::State& state) {
     g.Step = 0.1;
     UntilPainted([] { Named<QAbstractButton>("DrawButn2")->click(); });
     auto* arrow = Named<QAbstractButton>("Arrow4");
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        const double c = ThreadCpuMs();
         UntilPainted([arrow] { arrow->click(); });
         ms.push_back(t.nsecsElapsed() / 1e6);
+        cpu.push_back(ThreadCpuMs() - c);
     }
     state.counters["turn_ms"] = Median(ms);
+    state.counters["turn_cpu_ms"] = Median(cpu);
     state.counters["lines"] = static_cast<double>(VemloScrn1->Listing->size());
 }
 BENCHMARK(BM_WindowCurveMillionTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
