@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,7 +22,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/Forms.h"
 #include "ui/Screen.h"
@@ -170,6 +173,72 @@ BENCHMARK_CAPTURE(BM_WindowHelix, draw, Command::Draw)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(BM_WindowHelix, arrow, Command::Arrow)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowHelix, clear_draw, Command::ClearAndDraw)->Unit(benchmark::kMillisecond);
 
+// The window's own controls, found by their names as a test finds them.
+template <typename T>
+T* Named(const char* name) {
+    T* found = VemloScrn1->findChild<T*>(QString::fromLatin1(name));
+    if (!found) std::abort();
+    return found;
+}
+
+// CPU time of this thread in milliseconds: the window's work, whatever else
+// the machine runs meanwhile.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// One press of the right arrow and one Draw of the 80 x 80 hump in each
+// iteration, timed apart in the same run: the benchmark's time is the
+// arrow's; the counters give the medians of both in milliseconds and the
+// arrow's as a share of the Draw's. With the argument 1, Box > Draw Box is
+// checked, so both draw the box as well.
+void BM_WindowArrowShare(benchmark::State& state) {
+    auto* drawBox = Named<QAction>("DrawBox1");
+    drawBox->setChecked(state.range(0) != 0);
+    const Graph gr = Surface(80);
+    SetUp(gr);
+    vemlo::GraphState& g = vemlo::TheGraph();
+    const double first = g.*gr.start;
+    auto* draw = Named<QAbstractButton>("DrawButn2");
+    auto* arrow = Named<QAbstractButton>("Arrow4");
+    int drawings = 0;
+    std::vector<double> drawMs, arrowMs, drawCpu, arrowCpu;
+    for (auto _ : state) {
+        g.*gr.start = first + ++drawings * 1e-9;
+        QElapsedTimer t;
+        t.start();
+        double cpu = ThreadCpuMs();
+        UntilPainted([draw] { draw->click(); });
+        drawMs.push_back(t.nsecsElapsed() / 1e6);
+        drawCpu.push_back(ThreadCpuMs() - cpu);
+        t.restart();
+        cpu = ThreadCpuMs();
+        UntilPainted([arrow] { arrow->click(); });
+        arrowMs.push_back(t.nsecsElapsed() / 1e6);
+        arrowCpu.push_back(ThreadCpuMs() - cpu);
+        state.SetIterationTime(arrowMs.back() / 1e3);
+    }
+    drawBox->setChecked(false);
+    if (vemlo::TheGraph().FuncError) state.SkipWithError("a formula failed");
+    const double a = Median(arrowMs), d = Median(drawMs);
+    state.counters["arrow_ms"] = a;
+    state.counters["draw_ms"] = d;
+    state.counters["arrow_pct_of_draw"] = d > 0 ? 100 * a / d : 0;
+    const double ac = Median(arrowCpu), dc = Median(drawCpu);
+    state.counters["arrow_cpu_ms"] = ac;
+    state.counters["draw_cpu_ms"] = dc;
+    state.counters["arrow_cpu_pct_of_draw"] = dc > 0 ? 100 * ac / dc : 0;
+}
+BENCHMARK(BM_WindowArrowShare)->ArgName("box")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // A space curve of 1,000,000 points (t from 0 to 100,000 in steps of 0.1),
 // drawn once: the window must keep running its events during and after the
 // drawing. peak_MB is the process's peak memory (run this benchmark alone).
@@ -212,6 +281,34 @@ void BM_WindowListingMillion(benchmark::State& state) {
     vemlo::FuncList->hide();
 }
 BENCHMARK(BM_WindowListingMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A view change of that curve: the right arrow pressed, from the click until
+// the image shows the curve turned (the curve is drawn first, untimed).
+void BM_WindowCurveMillionTurn(benchmark::State& state) {
+    vemlo::MainMenu1->findChild<QPushButton*>(QStringLiteral("btnChoice3"))->click();
+    QApplication::processEvents();
+    vemlo::GraphState& g = vemlo::TheGraph();
+    vemlo::ApplyFunctions(g, {"Cos(t)", "Sin(t)", "t/20000"});
+    g.FunctionCalled = true;
+    g.MinT = 0;
+    g.MaxT = 1e5;
+    g.Step = 0.1;
+    UntilPainted([] { Named<QAbstractButton>("DrawButn2")->click(); });
+    auto* arrow = Named<QAbstractButton>("Arrow4");
+    std::vector<double> ms, cpu;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const double c = ThreadCpuMs();
+        UntilPainted([arrow] { arrow->click(); });
+        ms.push_back(t.nsecsElapsed() / 1e6);
+        cpu.push_back(ThreadCpuMs() - c);
+    }
+    state.counters["turn_ms"] = Median(ms);
+    state.counters["turn_cpu_ms"] = Median(cpu);
+    state.counters["lines"] = static_cast<double>(VemloScrn1->Listing->size());
+}
+BENCHMARK(BM_WindowCurveMillionTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Cancel Draw pressed 200 ms into the drawing of the curve of 1,000,000
 // points: how long the drawing goes on before it stops.

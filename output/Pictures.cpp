@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
 
 #include "engine/Modes.h"
 #include "output/QImageCanvas.h"
@@ -54,13 +56,14 @@ void DrawSheet(const GraphState& g, int W, int H, Canvas& c) {
     }
 }
 
-void SaveTheGraph(const GraphState& g, const QImage& Image1, QImage& PicMap, QImage& LMap) {
+QSize FullGraphSize(const GraphState& g, QSize image) {
+    return QSize(std::max(image.width() + 2 * g.LMapX, 1), std::max(image.height() + g.LMapY, 1));
+}
+
+QImage FullGraphPicture(const GraphState& g, const QImage& Image1) {
     const int W = Image1.width();
     const int H = Image1.height();
-    const int sheetW = W + 2 * g.LMapX;
-    const int sheetH = H + g.LMapY;
-
-    LMap = QImage(std::max(sheetW, 1), std::max(sheetH, 1), QImage::Format_RGB32);
+    QImage LMap(FullGraphSize(g, Image1.size()), QImage::Format_RGB32);
     {
         QImageCanvas c(LMap);
         DrawSheet(g, W, H, c);
@@ -73,8 +76,86 @@ void SaveTheGraph(const GraphState& g, const QImage& Image1, QImage& PicMap, QIm
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(GraphCorner(g), Image1.convertToFormat(QImage::Format_RGB32));
     }
+    return LMap;
+}
 
+void SaveTheGraph(const GraphState& g, const QImage& Image1, QImage& PicMap, QImage& LMap) {
+    LMap = FullGraphPicture(g, Image1);
     PicMap = Image1.copy();
+}
+
+GraphState SheetState(const GraphState& g) {
+    GraphState s;
+    s.FLeft = g.FLeft;
+    s.ILeft = g.ILeft;
+    s.LMapX = g.LMapX;
+    s.LMapY = g.LMapY;
+    s.PColor = g.PColor;
+    s.DColor = g.DColor;
+    s.ColorFont = g.ColorFont;
+    s.FontSize = g.FontSize;
+    s.Title = g.Title;
+    s.Choice = g.Choice;
+    s.Par = g.Par;
+    s.SFunc = g.SFunc;
+    s.XFunc = g.XFunc;
+    s.YFunc = g.YFunc;
+    s.ZFunc = g.ZFunc;
+    return s;
+}
+
+const QImage& KeptPicture::image() {
+    if (made_) return pixels_;
+    if (sheet_) {
+        pixels_ = FullGraphPicture(*sheet_, source_);
+    } else {
+        pixels_ = QImage(size_, QImage::Format_RGB32);
+        pixels_.fill(Qt::white);
+    }
+    source_ = QImage();
+    sheet_.reset();
+    made_ = true;
+    return pixels_;
+}
+
+void KeptPicture::replace(int w, int h) {
+    size_ = QSize(std::max(w, 0), std::max(h, 0));
+    source_ = QImage();
+    sheet_.reset();
+    made_ = size_.isEmpty();
+    if (made_) pixels_ = QImage();
+}
+
+void KeptPicture::copyOf(const QImage& image) {
+    source_ = QImage();
+    sheet_.reset();
+    size_ = image.size();
+    made_ = true;
+    const QImage from = image.convertToFormat(QImage::Format_RGB32);
+    // The pixels are copied into those kept from the last time, unless a
+    // reader still holds those.
+    if (pixels_.size() != from.size() || pixels_.format() != from.format() || !pixels_.isDetached() ||
+        pixels_.bytesPerLine() != from.bytesPerLine()) {
+        pixels_ = from.copy();
+        return;
+    }
+    std::memcpy(pixels_.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+    pixels_.setDevicePixelRatio(from.devicePixelRatio());
+}
+
+void KeptPicture::fullGraphOf(const GraphState& g, const QImage& image) {
+    pixels_ = QImage();
+    source_ = image;
+    sheet_ = SheetState(g);
+    size_ = FullGraphSize(g, image.size());
+    made_ = false;
+}
+
+void ComposePictures(const GraphState& g, const QImage& Image1, KeptPicture& PicMap, KeptPicture& LMap) {
+    // LMap lets go of the last copy first, so that PicMap can copy into it.
+    LMap.replace(0, 0);
+    PicMap.copyOf(Image1);
+    LMap.fullGraphOf(g, PicMap.image());
 }
 
 }  // namespace vemlo

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
+#include <optional>
 #include <string>
 
 #include "engine/Canvas.h"
@@ -31,5 +33,45 @@ QPoint GraphCorner(const GraphState& g);
 /// Letting the event loop run and repainting the window afterwards are left
 /// to the main window.
 void SaveTheGraph(const GraphState& g, const QImage& Image1, QImage& PicMap, QImage& LMap);
+
+/// LMap of the graphing image Image1 and g's texts, as SaveTheGraph composes it.
+QImage FullGraphPicture(const GraphState& g, const QImage& Image1);
+/// The size of LMap for a graphing image of the given size.
+QSize FullGraphSize(const GraphState& g, QSize image);
+/// A graph state holding only what the sheet of LMap shows of g (its texts,
+/// colours and margins): the full-graph picture of it is that of g.
+GraphState SheetState(const GraphState& g);
+
+/// One of the main window's two pictures, made only when it is read: the
+/// window composes its pictures after every command that changes the
+/// graphing image, and they are read only to be saved, copied or printed.
+/// Composing keeps a copy of the image's pixels (into the pixels this
+/// picture had, where nothing else holds them) and, for LMap, what the
+/// sheet shows; reading makes the picture from them.
+class KeptPicture {
+public:
+    int width() const { return size_.width(); }
+    int height() const { return size_.height(); }
+    /// The picture's pixels, made now if they were put off.
+    const QImage& image();
+    /// A white picture of w x h (none at 0 x 0), made when read.
+    void replace(int w, int h);
+    /// PicMap: a copy of the graphing image.
+    void copyOf(const QImage& image);
+    /// LMap: the full-graph picture of the graphing image and g's texts.
+    void fullGraphOf(const GraphState& g, const QImage& image);
+
+private:
+    QSize size_{0, 0};
+    QImage pixels_;
+    bool made_ = true;
+    /// What the full-graph picture is made of, until it is made.
+    QImage source_;
+    std::optional<GraphState> sheet_;
+};
+
+/// Composes the main window's PicMap and LMap from the graphing image and
+/// the graph state as they are now (the full-graph picture when read).
+void ComposePictures(const GraphState& g, const QImage& Image1, KeptPicture& PicMap, KeptPicture& LMap);
 
 }  // namespace vemlo

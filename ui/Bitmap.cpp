@@ -23,6 +23,18 @@ TBitmap::TBitmap(int w, int h, DisplayList* record) : image_(blankImage(w, h)), 
     makeCanvas();
 }
 
+TBitmap::TBitmap(int w, int h, DisplayList* record, QImage reuse) : record_(record) {
+    if (reuse.size() == QSize(w, h) && !reuse.isNull() && reuse.format() == QImage::Format_RGB32 &&
+        reuse.isDetached()) {
+        image_ = std::move(reuse);
+        image_.fill(Qt::white);
+    } else {
+        image_ = blankImage(w, h);
+    }
+    if (record_) record_->clear();
+    makeCanvas();
+}
+
 void TBitmap::makeCanvas() {
     if (record_)
         canvas_ = std::make_unique<RecordingCanvas>(image_, *record_);
@@ -46,6 +58,14 @@ void TBitmap::replace(int w, int h) {
     image_ = blankImage(w, h);
     if (record_) record_->clear();
     makeCanvas();
+}
+
+QImage TBitmap::take() {
+    canvas_.reset();
+    QImage pixels = std::move(image_);
+    image_ = blankImage(0, 0);
+    makeCanvas();
+    return pixels;
 }
 
 void TBitmap::assign(const QImage& picture) {

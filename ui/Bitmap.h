@@ -18,6 +18,9 @@ public:
     /// With a display list, the canvas also records every step into it; the
     /// list is emptied whenever the pixels start anew (new size, new picture).
     TBitmap(int w, int h, DisplayList* record = nullptr);
+    /// The same, drawn into `reuse` when it is of that size and nothing else
+    /// holds its pixels (it is made white first); else into new pixels.
+    TBitmap(int w, int h, DisplayList* record, QImage reuse);
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
@@ -35,6 +38,9 @@ public:
     void replace(int w, int h);
     /// Becomes a copy of the picture, with a fresh canvas.
     void assign(const QImage& picture);
+    /// Gives up the pixels (to be reused by another bitmap); the bitmap is
+    /// left empty, 0 x 0.
+    QImage take();
 
 private:
     void makeCanvas();

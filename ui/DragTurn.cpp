@@ -179,7 +179,6 @@ void DragTurn::Turn() {
             pending_ = false;
             // Moves there and back during the last redraw leave nothing to do.
             if (G.Theta == wantTheta_ && G.Phi == wantPhi_ && G.Rho == wantRho_) break;
-            w_.Image1->update();
             G.Theta = wantTheta_;
             G.Phi = wantPhi_;
             G.Rho = wantRho_;

@@ -50,13 +50,15 @@ QString Chosen(QFileDialog* d) {
 
 ExportCommands::ExportCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
     setObjectName(QStringLiteral("ExportCommands"));
-    MovieFileDialog1 = MakeFileDialog(
-        &w, "MovieFileDialog1",
-        {QStringLiteral("Animated GIF (*.gif *.GIF)"), QStringLiteral("Video (*.mp4 *.MP4 *.webm *.WEBM)"),
-         QStringLiteral("All files (*)")});
-    MeshFileDialog1 =
-        MakeFileDialog(&w, "MeshFileDialog1",
-                       {QStringLiteral("Meshes (*.stl *.STL *.obj *.OBJ)"), QStringLiteral("All files (*)")});
+    MovieFileDialog1 = LaterFileDialog([&w] {
+        return MakeFileDialog(&w, "MovieFileDialog1",
+                              {QStringLiteral("Animated GIF (*.gif *.GIF)"),
+                               QStringLiteral("Video (*.mp4 *.MP4 *.webm *.WEBM)"), QStringLiteral("All files (*)")});
+    });
+    MeshFileDialog1 = LaterFileDialog([&w] {
+        return MakeFileDialog(&w, "MeshFileDialog1",
+                              {QStringLiteral("Meshes (*.stl *.STL *.obj *.OBJ)"), QStringLiteral("All files (*)")});
+    });
     MovieFileDlg = new TMovieFileDlg(&w);
     MeshFileDlg = new TMeshFileDlg(&w);
     shape_.thickness = 2;

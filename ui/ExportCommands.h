@@ -10,6 +10,7 @@
 #include "engine/MeshOps.h"
 
 #include "output/MovieFile.h"
+#include "ui/Kit.h"
 
 class QFileDialog;
 
@@ -32,8 +33,8 @@ public:
     /// each value as the window draws it.
     void SaveParameterMovie(int k);
 
-    QFileDialog* MovieFileDialog1;
-    QFileDialog* MeshFileDialog1;
+    LaterFileDialog MovieFileDialog1;
+    LaterFileDialog MeshFileDialog1;
     TMovieFileDlg* MovieFileDlg;
     TMeshFileDlg* MeshFileDlg;
 

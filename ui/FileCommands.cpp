@@ -45,11 +45,16 @@ QString Run(QFileDialog* d) {
 
 FileCommands::FileCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
     setObjectName(QStringLiteral("FileCommands"));
-    OpenPictureDialog1 = MakePictureDialog(&w, "OpenPictureDialog1", QFileDialog::AcceptOpen);
-    SavePictureDialog1 = MakePictureDialog(&w, "SavePictureDialog1", QFileDialog::AcceptSave);
-    ExportDialog1 = MakePictureDialog(&w, "ExportDialog1", QFileDialog::AcceptSave);
-    ExportDialog1->setNameFilters(
-        {QStringLiteral("Vector pictures (*.pdf *.PDF *.svg *.SVG)"), QStringLiteral("All files (*)")});
+    OpenPictureDialog1 = LaterFileDialog(
+        [&w] { return MakePictureDialog(&w, "OpenPictureDialog1", QFileDialog::AcceptOpen); });
+    SavePictureDialog1 = LaterFileDialog(
+        [&w] { return MakePictureDialog(&w, "SavePictureDialog1", QFileDialog::AcceptSave); });
+    ExportDialog1 = LaterFileDialog([&w] {
+        QFileDialog* d = MakePictureDialog(&w, "ExportDialog1", QFileDialog::AcceptSave);
+        d->setNameFilters(
+            {QStringLiteral("Vector pictures (*.pdf *.PDF *.svg *.SVG)"), QStringLiteral("All files (*)")});
+        return d;
+    });
 
     const struct {
         QAction* item;
@@ -107,7 +112,7 @@ void FileCommands::SaveGraph(bool full, int scale) {
     w_.ComposePictures();
     const QString chosen = Run(SavePictureDialog1);
     if (chosen.isEmpty()) return;
-    TBitmap& picture = full ? w_.LMap : w_.PicMap;
+    KeptPicture& picture = full ? w_.LMap : w_.PicMap;
     if (!w_.Image1->hasPicture() || picture.width() == 0 || picture.height() == 0) {
         Message(QMessageBox::Critical, QStringLiteral("No image"),
                 QStringLiteral("Please open an image, before save"));

@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QString>
 
+#include "ui/Kit.h"
+
 class QFileDialog;
 class QImage;
 
@@ -37,9 +39,9 @@ public:
     void PrintGraph1Click();
     void PrinterSetUp1Click();
 
-    QFileDialog* OpenPictureDialog1;
-    QFileDialog* SavePictureDialog1;
-    QFileDialog* ExportDialog1;
+    LaterFileDialog OpenPictureDialog1;
+    LaterFileDialog SavePictureDialog1;
+    LaterFileDialog ExportDialog1;
     /// The printer the graph goes to; it keeps what the print dialog
     /// (PrintDialog1, made when Print Graph runs) set.
     QPrinter Printer1{QPrinter::HighResolution};

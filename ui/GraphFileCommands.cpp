@@ -77,8 +77,10 @@ QString RecoveryNameFile() { return GraphFileCommands::RecoveryFile() + QStringL
 
 GraphFileCommands::GraphFileCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
     setObjectName(QStringLiteral("GraphFileCommands"));
-    OpenGraphFileDialog1 = MakeGraphFileDialog(&w, "OpenGraphFileDialog1", QFileDialog::AcceptOpen);
-    SaveGraphFileDialog1 = MakeGraphFileDialog(&w, "SaveGraphFileDialog1", QFileDialog::AcceptSave);
+    OpenGraphFileDialog1 = LaterFileDialog(
+        [&w] { return MakeGraphFileDialog(&w, "OpenGraphFileDialog1", QFileDialog::AcceptOpen); });
+    SaveGraphFileDialog1 = LaterFileDialog(
+        [&w] { return MakeGraphFileDialog(&w, "SaveGraphFileDialog1", QFileDialog::AcceptSave); });
 
     // Under the picture commands, before Print Graph.
     QAction* before = nullptr;

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "output/GraphFile.h"
+#include "ui/Kit.h"
 
 class QAction;
 class QFileDialog;
@@ -80,8 +81,8 @@ public:
     /// session that did not end properly (Yes restores it, No removes it).
     static void OfferRecovery(GraphFileCommands& files);
 
-    QFileDialog* OpenGraphFileDialog1;
-    QFileDialog* SaveGraphFileDialog1;
+    LaterFileDialog OpenGraphFileDialog1;
+    LaterFileDialog SaveGraphFileDialog1;
     QAction* OpenGraphFile1;
     QAction* SaveGraphFile1;
     QAction* SaveGraphFileAs1;

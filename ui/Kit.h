@@ -9,12 +9,14 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "engine/NamedColors.h"
 #include "engine/Types.h"
 
 class QDialog;
+class QFileDialog;
 class QFont;
 class QPushButton;
 class QWidget;
@@ -171,5 +173,25 @@ void KeepOnScreenWhenShown(QWidget* window);
 
 inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string Ss(const QString& s) { return s.toStdString(); }
+
+/// A file dialog made the first time it is asked for and kept after, so it
+/// opens again where it was left. A file dialog lists its folder and watches
+/// it for changes from the moment it exists; made only when a command shows
+/// it, none of that runs while the user draws.
+class LaterFileDialog {
+public:
+    LaterFileDialog() = default;
+    explicit LaterFileDialog(std::function<QFileDialog*()> make) : make_(std::move(make)) {}
+    QFileDialog* get() {
+        if (!made_ && make_) made_ = make_();
+        return made_;
+    }
+    operator QFileDialog*() { return get(); }
+    QFileDialog* operator->() { return get(); }
+
+private:
+    std::function<QFileDialog*()> make_;
+    QFileDialog* made_ = nullptr;  ///< owned by its parent window
+};
 
 }  // namespace vemlo

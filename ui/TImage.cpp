@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 #include "output/VectorGraph.h"
 
@@ -10,29 +11,41 @@ namespace vemlo {
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 TBitmap& TImage::bitmap() {
-    if (!bitmap_) bitmap_.emplace(width(), height(), &list_);
+    if (!bitmap_) {
+        // The spare nothing else holds any more, if one is.
+        QImage& reuse = spare_[0].isDetached() ? spare_[0] : spare_[1];
+        bitmap_.emplace(width(), height(), &list_, std::exchange(reuse, QImage()));
+    }
     return *bitmap_;
 }
 
+void TImage::changed() {
+    if (!held_) update();
+}
+
 QImageCanvas& TImage::canvas() {
-    update();
+    changed();
     return bitmap().canvas();
 }
 
 QImage TImage::picture() { return bitmap_ ? bitmap_->image() : QImage(); }
 
 void TImage::removePicture() {
-    bitmap_.reset();
+    if (bitmap_) {
+        spare_[1] = std::exchange(spare_[0], bitmap_->take());
+        bitmap_.reset();
+    }
     list_.clear();
-    update();
+    changed();
 }
 
 void TImage::setPicture(const QImage& picture) {
     bitmap().assign(picture);
-    update();
+    changed();
 }
 
 void TImage::holdShown() {
+    if (held_) return;
     held_ = picture();
     heldSharp_ = devicePixelRatioF() > 1 ? sharpPicture(devicePixelRatioF()) : QImage();
 }

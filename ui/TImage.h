@@ -2,7 +2,8 @@
 /// An image control: shows its picture 1:1 at its top-left corner and
 /// repaints on update(). After removePicture() it has no picture; asking for
 /// the canvas then creates a new bitmap of the control's current size, with a
-/// fresh canvas.
+/// fresh canvas. The pixels of removed pictures are kept and drawn into
+/// again, so clearing and redrawing the picture allocates nothing.
 
 #include <QWidget>
 #include <cstdint>
@@ -18,8 +19,8 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     /// The picture's canvas, creating the picture if there is none. Each call
-    /// schedules a repaint, so what the caller draws shows up at the next
-    /// pass of the event loop.
+    /// schedules a repaint (none while a picture is held), so what the caller
+    /// draws shows up at the next pass of the event loop.
     QImageCanvas& canvas();
     /// The picture's pixels (an empty image if there is no picture).
     QImage picture();
@@ -34,9 +35,10 @@ public:
 
     /// Keeps showing the picture as it is now while a new one is drawn:
     /// until showDrawn, the control repaints from this copy whatever is
-    /// drawn or cleared meanwhile.
+    /// drawn or cleared meanwhile, and asks for no repaint of its own. While
+    /// a picture is held already, that one stays.
     void holdShown();
-    /// Shows the picture as drawn again (the end of holdShown).
+    /// Shows the picture as drawn again (the end of holdShown), with one repaint.
     void showDrawn();
     /// What the control shows: the held copy while one is held, else the picture.
     QImage shown();
@@ -51,6 +53,8 @@ protected:
 
 private:
     TBitmap& bitmap();
+    /// Asks for a repaint, unless a held picture is shown.
+    void changed();
 
     DisplayList list_;
     std::optional<TBitmap> bitmap_;
@@ -60,6 +64,9 @@ private:
     QImage sharp_;
     std::uint64_t sharpRevision_ = 0;
     QImage heldSharp_;
+    /// Pixels of removed pictures, to draw the next ones into: two, as the
+    /// held picture keeps one of them busy while the next is drawn.
+    QImage spare_[2];
 };
 
 }  // namespace vemlo

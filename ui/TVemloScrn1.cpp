@@ -48,6 +48,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
 TScrnClient::TScrnClient(QWidget* parent) : QWidget(parent) {}
 
 void TScrnClient::setFrame(const QRect& r, Color c) {
+    // The same frame again repaints nothing: a redraw of the graph lays the
+    // window out anew each time.
+    if (hasFrame_ && r == frame_ && c == frameColor_) return;
     frame_ = r;
     frameColor_ = c;
     hasFrame_ = true;

@@ -16,6 +16,7 @@
 
 #include "engine/GraphState.h"
 #include "engine/Settings.h"
+#include "output/Pictures.h"
 #include "ui/Bitmap.h"
 #include "ui/FormSet.h"
 #include "ui/Preferences.h"
@@ -197,9 +198,10 @@ public:
     /// The colour forms and the samples window.
     ColorCommands* ColorsAndSamples = nullptr;
 
-    /// Copy of the graphing image alone, and the full-graph picture.
-    TBitmap PicMap;
-    TBitmap LMap;
+    /// Copy of the graphing image alone, and the full-graph picture, as
+    /// they were composed last (made when read).
+    KeptPicture PicMap;
+    KeptPicture LMap;
     /// (0, 0)-(image width, image height) at the last layout.
     QRect PRect;
     QRect SourceRect;
@@ -275,7 +277,8 @@ public:
     /// What the one drawing routine is asked for from this window: the
     /// decorations with the box as "Draw Box" is checked.
     DrawRequest GraphRequest() const;
-    /// Composes PicMap and LMap from the graphing image as it is now.
+    /// Composes PicMap and LMap from the graphing image as it is now: keeps
+    /// a copy of its pixels; the pictures are made when they are read.
     void ComposePictures();
     /// Whether a command is drawing. Meanwhile no command but Cancel Draw
     /// runs, so no command ever runs inside a drawing.

@@ -80,14 +80,7 @@ void TVemloScrn1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void TVemloScrn1::ComposePictures() {
-    QImage picMap, lMap;
-    SaveTheGraph(Graph(), Image1->picture(), picMap, lMap);
-    PicMap.assign(picMap);
-    LMap.assign(lMap);
-    QCoreApplication::processEvents();
-    update();
-}
+void TVemloScrn1::ComposePictures() { vemlo::ComposePictures(Graph(), Image1->picture(), PicMap, LMap); }
 
 void TVemloScrn1::WriteFormulaLabels(const FormulaLabels& labels) {
     Label1->setText(QString::fromStdString(labels.Label1));
@@ -114,7 +107,6 @@ void TVemloScrn1::DrawOnce() {
         Forms.EqnDlg->CaretAtFault = Prefs.caretAtFault;
         if (const auto labels = FixTheFunction(G, *Forms.EqnDlg)) WriteFormulaLabels(*labels);
     }
-    QCoreApplication::processEvents();
     Axes(G, Image1->canvas());
     // A sample or a pasted graph may have brought other formulas.
     if (Params) Params->Refresh();
@@ -133,9 +125,7 @@ void TVemloScrn1::DrawBtnClick() {
 
 void TVemloScrn1::DrawAxes1Click() {
     ComposePictures();
-    QCoreApplication::processEvents();
     Axes(Graph(), Image1->canvas());
-    update();
 }
 
 void TVemloScrn1::ChangeAxes1Click() {
@@ -147,14 +137,13 @@ void TVemloScrn1::ChangeAxes1Click() {
         for (int k = 1; k <= 6; ++k) typed.push_back({Forms.AxesDlg->label(k)->text(), Forms.AxesDlg->edit(k)->entry(), box[k - 1]});
         ReportRepairs(RepairNotes(G, typed));
     }
+    // A new box clears the image to frame and axes; else the axes go over the graph.
     if (G.AxesChanged) {
         UpdateView(G);
         ScreenSetup();
+    } else {
         Axes(G, Image1->canvas());
     }
-    Axes(G, Image1->canvas());
-    QCoreApplication::processEvents();
-    update();
 }
 
 QString TVemloScrn1::GraphDescription() const {

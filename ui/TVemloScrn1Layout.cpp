@@ -77,14 +77,8 @@ void TVemloScrn1::Second() {
     c.rectangle(0, 0, Image1->width(), Image1->height());
 
     PRect = QRect(0, 0, Image1->width(), Image1->height());
-    PicMap.setSize(PRect.width(), PRect.height());
-    PicMap.canvas().setBrushColor(G.BColor);
-    PicMap.canvas().setPenColor(G.DColor);
-
+    PicMap.replace(PRect.width(), PRect.height());
     LMap.replace(Image1->width() + G.LMapX, Image1->height() + G.LMapY);
-    LMap.canvas().setBrushColor(G.BColor);
-    LMap.canvas().setFontColor(G.DColor);
-    LMap.canvas().setFontSize(16);
     G.ILeft = 95;
 
     UpdateView(G);
@@ -106,10 +100,8 @@ void TVemloScrn1::ScreenSetup() {
     c.setBrushColor(G.BColor);
     c.rectangle(0, 0, Image1->width(), Image1->height());
 
-    PicMap.setSize(PRect.width(), PRect.height());
-    PicMap.canvas().setBrushColor(G.BColor);
+    PicMap.replace(PRect.width(), PRect.height());
     LMap.replace(Image1->width() + G.LMapX, Image1->height() + G.LMapY);
-    LMap.canvas().setBrushColor(G.BColor);
 
     Panel1->move(Panel1->x(), G.FLo + 40);
     Label1->resize(Label1->width(), 30);
@@ -118,19 +110,13 @@ void TVemloScrn1::ScreenSetup() {
     Panel2->setGeometry(Image1->x(), Image1->y() - 30, Image1->width(), Panel2->height());
     DrawBtn->move(G.FRight + 25, G.FLo - 30);
 
-    Tick(G, Image1->canvas());
-
     // The levels window stands beside the graphing rectangle, under Cancel Draw.
     if (Forms.ZlevelsFm)
         PlaceWindow(Forms.ZlevelsFm, Client->mapToGlobal(QPoint(G.FRight + 30, DrawBtn->y() + DrawBtn->height() + 10)));
 
-    G.EraseAxes = true;
+    // Ticks and axes, once: on the empty image, drawing them again (or
+    // erasing them first) would give the same pixels.
     Axes(G, Image1->canvas());
-    G.EraseAxes = false;
-    Axes(G, Image1->canvas());
-
-    QCoreApplication::processEvents();
-    update();
 }
 
 void TVemloScrn1::FormShow() {

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "engine/Axes.h"
@@ -34,12 +35,10 @@ void TVemloScrn1::View1Click() {
     Edit4->setText(texts.Edit4);
     Edit5->setText(texts.Edit5);
     if (!G.ViewChanged) return;
-    Image1->update();
     G.PlaneDraw = false;
     G.LineDraw = false;
     UpdateView(G);
     ScreenSetup();
-    Axes(G, Image1->canvas());
 }
 
 void TVemloScrn1::ColorByHeight1Click() {
@@ -55,18 +54,14 @@ void TVemloScrn1::TrueProportions1Click() {
 }
 
 void TVemloScrn1::RefitView() {
-    GraphState& G = Graph();
-    UpdateView(G);
+    UpdateView(Graph());
     ScreenSetup();
-    Axes(G, Image1->canvas());
-    update();
 }
 
 void TVemloScrn1::Arrow1Click() {
     if (Busy()) return;
     CommandLock lock(*this);
     GraphState& G = Graph();
-    Image1->update();
     G.Theta = TurnLeft(G.Theta);
     Edit4->setText(CompassText(G.Theta));
     RedrawTurned();
@@ -76,7 +71,6 @@ void TVemloScrn1::Arrow4Click() {
     if (Busy()) return;
     CommandLock lock(*this);
     GraphState& G = Graph();
-    Image1->update();
     G.Theta = TurnRight(G.Theta);
     Edit4->setText(CompassText(G.Theta));
     RedrawTurned();
@@ -86,7 +80,6 @@ void TVemloScrn1::Arrow2Click() {
     if (Busy()) return;
     CommandLock lock(*this);
     GraphState& G = Graph();
-    Image1->update();
     G.Phi = TurnUp(G.Phi);
     Edit5->setText(CompassText(G.Phi));
     RedrawTurned();
@@ -96,7 +89,6 @@ void TVemloScrn1::Arrow3Click() {
     if (Busy()) return;
     CommandLock lock(*this);
     GraphState& G = Graph();
-    Image1->update();
     G.Phi = TurnDown(G.Phi);
     Edit5->setText(CompassText(G.Phi));
     RedrawTurned();
@@ -104,8 +96,11 @@ void TVemloScrn1::Arrow3Click() {
 
 bool TVemloScrn1::RedrawTurned(const std::function<bool()>& carryOn) {
     GraphState& G = Graph();
-    // The last complete picture stays on show until the new one is done.
+    // The last complete picture stays on show until the new one is done, and
+    // the image is painted once, when it is: the drawing asks for no repaint.
     Image1->holdShown();
+    Host1.setRepaintTarget(nullptr);
+    const auto repaintAgain = qScopeGuard([this] { Host1.setRepaintTarget(Image1); });
     UpdateView(G);
     ScreenSetup();
     if (carryOn && !carryOn()) return false;
@@ -123,8 +118,6 @@ bool TVemloScrn1::RedrawTurned(const std::function<bool()>& carryOn) {
     DrawBtn->hide();
     if (carryOn && !carryOn()) return false;
     ComposePictures();
-    QCoreApplication::processEvents();
-    update();
     Axes(G, Image1->canvas());
     Image1->showDrawn();
     return true;

@@ -265,5 +265,72 @@ TEST_F(Composition, ComposingTwiceGivesTheSamePictures) {
     EXPECT_TRUE(SameImage(PicMap, firstPic));
 }
 
+// The sheet shows only what SheetState keeps of the graph state.
+TEST_F(Composition, SheetStateGivesTheSameFullPicture) {
+    const QImage img = Pattern(300, 200);
+    for (char mode : {'1', '2', '3', '4'}) {
+        SCOPED_TRACE(mode);
+        GraphState s = StateFor(mode);
+        s.Title = "Kept";
+        s.SFunc = "x*y";
+        s.XFunc = "cos(t)";
+        s.YFunc = "sin(t)";
+        s.ZFunc = "t/5";
+        s.Par = {0, 1, -2, 3, 0, 5e-4, 7};
+        s.PColor = 0x00FFFF;
+        s.DColor = 0x008000;
+        s.ColorFont = 0x800080;
+        s.FontSize = 24;
+        s.ILeft = 60;
+        s.LMapX = 90;
+        s.LMapY = 170;
+        s.FLeft = 10;
+        EXPECT_TRUE(SameImage(FullGraphPicture(SheetState(s), img), FullGraphPicture(s, img)));
+    }
+}
+
+// The window's kept pictures are what SaveTheGraph composes from the image
+// and the state as they were when composed, whatever is drawn or changed
+// before they are read, and a picture read once stays as it was read.
+TEST_F(Composition, KeptPicturesHoldTheImageAndStateAsComposed) {
+    g.Title = "Kept";
+    g.SFunc = "x*y";
+    g.Par = {0, 2.5, 0, 0, 0, 0, 0};
+    QImage img = Pattern(300, 200);
+    KeptPicture pic, full;
+    ComposePictures(g, img, pic, full);
+    EXPECT_EQ(QSize(pic.width(), pic.height()), QSize(300, 200));
+    EXPECT_EQ(QSize(full.width(), full.height()), QSize(540, 350));
+    SaveTheGraph(g, img, PicMap, LMap);
+    img.fill(Qt::black);
+    g.Title = "Changed";
+    g.Par[1] = 7;
+    EXPECT_TRUE(SameImage(pic.image(), PicMap));
+    EXPECT_TRUE(SameImage(full.image(), LMap));
+
+    const QImage read = pic.image();
+    ComposePictures(g, img, pic, full);
+    EXPECT_TRUE(SameImage(read, PicMap)) << "a reader's copy is never drawn into";
+    EXPECT_TRUE(SameImage(pic.image(), img));
+    // Nothing holds the pixels now: the next composition copies into them.
+    img.fill(Qt::red);
+    ComposePictures(g, img, pic, full);
+    SaveTheGraph(g, img, PicMap, LMap);
+    EXPECT_TRUE(SameImage(pic.image(), PicMap));
+    EXPECT_TRUE(SameImage(full.image(), LMap));
+}
+
+TEST_F(Composition, ReplacedPicturesAreWhiteOfTheirSize) {
+    KeptPicture pic;
+    pic.replace(30, 20);
+    EXPECT_EQ(QSize(pic.width(), pic.height()), QSize(30, 20));
+    QImage white(30, 20, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_TRUE(SameImage(pic.image(), white));
+    pic.replace(0, 0);
+    EXPECT_TRUE(pic.image().isNull());
+    EXPECT_EQ(pic.width(), 0);
+}
+
 }  // namespace
 }  // namespace vemlo

@@ -145,6 +145,37 @@ TEST_F(DrawingTest, ImageShowsItsPicturePixelForPixel) {
     EXPECT_EQ(shown.pixelColor(4, 7), VemloScrn1->Image1->picture().pixelColor(4, 7));
 }
 
+// Clearing and drawing again reuses the image's pixels: neither a picture a
+// reader took nor the one held on show during a redraw is ever drawn into.
+TEST_F(DrawingTest, ReusedPixelsNeverChangeAPictureHeldOrTaken) {
+    Pick('1');
+    TImage& image = *VemloScrn1->Image1;
+    const auto paint = [&image](Color c) {
+        image.removePicture();
+        QImageCanvas& k = image.canvas();
+        k.setBrushColor(c);
+        k.fillRect(0, 0, k.width(), k.height());
+    };
+    const auto colourOf = [](const QImage& img) { return fromQColor(img.pixelColor(3, 3)); };
+    paint(0x0000FF);
+    const QImage taken = image.picture();
+    Color before = 0x0000FF;
+    // Three turns: hold, clear, draw anew, show.
+    for (Color c : {0x00FF00u, 0xFF0000u, 0x00FFFFu}) {
+        SCOPED_TRACE(c);
+        image.holdShown();
+        paint(c);
+        image.holdShown();  // a second hold keeps the first picture
+        EXPECT_EQ(colourOf(image.shown()), before);
+        EXPECT_EQ(colourOf(image.picture()), c);
+        image.showDrawn();
+        EXPECT_EQ(colourOf(image.shown()), c);
+        before = c;
+    }
+    EXPECT_EQ(colourOf(taken), 0x0000FFu);
+    VemloScrn1->ClearScreen1->trigger();
+}
+
 // After a Draw the graph area describes the graph in words, for screen
 // readers, and Copy Graph Description puts the same words on the clipboard.
 TEST_F(DrawingTest, GraphAreaDescribesWhatIsDrawn) {

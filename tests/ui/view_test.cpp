@@ -1,6 +1,8 @@
 // The view controls of the main window: the arrow compass, the view dialog,
 // and the domain and parameters dialogs behind the Edit menu.
+#include <QEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <cmath>
 
@@ -10,6 +12,7 @@
 #include "ui/Domain1.h"
 #include "ui/Eqn1Dlg.h"
 #include "ui/Kit.h"
+#include "ui/CommandGuard.h"
 #include "ui/Param1.h"
 #include "ui/TImage.h"
 #include "ui/ViewDlg.h"
@@ -35,6 +38,42 @@ protected:
     }
     static QImage Picture() { return VemloScrn1->Image1->picture(); }
 };
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) : w_(w) { w_->installEventFilter(this); }
+    ~PaintCounter() override { w_->removeEventFilter(this); }
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+
+private:
+    QWidget* w_;
+};
+
+// An arrow press paints the graphing image once, when the new graph is done,
+// and nothing of the window around it but what changed.
+TEST_F(ViewTest, ArrowPaintsTheImageOnceWhenItIsDone) {
+    Pick('1');
+    TheGraph().SFunc = "x*y";
+    VemloScrn1->DrawButn2->click();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    // The commands never show disabled meanwhile, however slow the machine.
+    const int delay = VemloScrn1->Guard->delay();
+    VemloScrn1->Guard->setDelay(60000);
+    for (int press : {4, 2}) {
+        SCOPED_TRACE(press);
+        PaintCounter image(VemloScrn1->Image1), menu(VemloScrn1->menuBar()), title(VemloScrn1->Panel2);
+        Press(press);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        EXPECT_EQ(image.paints, 1);
+        EXPECT_EQ(menu.paints, 0);
+        EXPECT_EQ(title.paints, 0);
+    }
+    VemloScrn1->Guard->setDelay(delay);
+}
 
 struct ArrowRow {
     const char* view;  // theta or phi typed in the view dialog first ("" for the defaults)
