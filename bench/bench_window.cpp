@@ -205,7 +205,7 @@ void BM_WindowArrowShare(benchmark::State& state) {
     drawBox->setChecked(state.range(0) != 0);
     const Graph gr = Surface(80);
     SetUp(gr);
-    vemlo::GraphState& g = vemlo::TheGraph();
+    vemlo::GraphState& g = vemlo::VemloScrn1->Graph();
     const double first = g.*gr.start;
     auto* draw = Named<QAbstractButton>("DrawButn2");
     auto* arrow = Named<QAbstractButton>("Arrow4");
@@ -227,7 +227,7 @@ void BM_WindowArrowShare(benchmark::State& state) {
         state.SetIterationTime(arrowMs.back() / 1e3);
     }
     drawBox->setChecked(false);
-    if (vemlo::TheGraph().FuncError) state.SkipWithError("a formula failed");
+    if (vemlo::VemloScrn1->Graph().FuncError) state.SkipWithError("a formula failed");
     const double a = Median(arrowMs), d = Median(drawMs);
     state.counters["arrow_ms"] = a;
     state.counters["draw_ms"] = d;
@@ -287,7 +287,7 @@ BENCHMARK(BM_WindowListingMillion)->Unit(benchmark::kMillisecond)->Iterations(1)
 void BM_WindowCurveMillionTurn(benchmark::State& state) {
     vemlo::MainMenu1->findChild<QPushButton*>(QStringLiteral("btnChoice3"))->click();
     QApplication::processEvents();
-    vemlo::GraphState& g = vemlo::TheGraph();
+    vemlo::GraphState& g = vemlo::VemloScrn1->Graph();
     vemlo::ApplyFunctions(g, {"Cos(t)", "Sin(t)", "t/20000"});
     g.FunctionCalled = true;
     g.MinT = 0;

@@ -57,7 +57,7 @@ private:
 // and nothing of the window around it but what changed.
 TEST_F(ViewTest, ArrowPaintsTheImageOnceWhenItIsDone) {
     Pick('1');
-    TheGraph().SFunc = "x*y";
+    VemloScrn1->Graph().SFunc = "x*y";
     VemloScrn1->DrawButn2->click();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     // The commands never show disabled meanwhile, however slow the machine.
