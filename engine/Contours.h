@@ -60,8 +60,15 @@ std::vector<std::string> LevelLines(double minZ, double maxZ, std::int32_t nc);
 /// `previous`.
 double ContourAngle(double x, double y, double previous);
 
-/// Draws the contours of the current function (Choice '1' or '2'; any other
-/// mode draws nothing) on an iub x jub grid (each read as 1..60) with nc
+/// One piece of the contour at `level` from (x1, y1) to (x2, y2), both end
+/// pixels set, in the level's band colour: flat in the plane z = 0 or, with
+/// `threeD`, at the level's height. A piece with an end that cannot be
+/// placed in the image is left out.
+void DrawContourSegment(const GraphState& g, Canvas& c, const ContourLevels& lv, double x1, double y1, double x2,
+                        double y2, double level, bool threeD);
+
+/// Draws the contours of the current function (Choice '1' or '2'; an
+/// implicit surface's are DrawImplicitContours'; any other mode draws nothing) on an iub x jub grid (each read as 1..60) with nc
 /// levels (read by LevelCount), flat or, with `threeD`, at their heights.
 /// Shows the busy cursor meanwhile. Rewrites MinZ and MaxZ, and in mode 2
 /// MinX..MaxY, by the value scan. Processes no events and cannot be cancelled.

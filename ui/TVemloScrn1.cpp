@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QPushButton>
 
@@ -94,6 +95,11 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
         if (FuncList) FuncList->SetListing(std::move(listing));
     });
     Host1.setRepaintTarget(Image1);
+    Host1.setProgressSink([this](const std::string& what, double done) {
+        DrawProgress->setToolTip(QString::fromStdString(what));
+        DrawProgress->setValue(static_cast<int>(done * 100));
+        DrawProgress->setVisible(done < 1);
+    });
     resize(757, 488);
     FormCreate();
 }
@@ -189,6 +195,14 @@ void TVemloScrn1::CreateComponents() {
     DrawBtn = new QPushButton(QStringLiteral("Cancel Draw"), Client);
     Place(DrawBtn, "DrawBtn", 624, 314, 96, 20);
     SetTextColor(DrawBtn, colors::Blue);
+
+    // How far a long drawing has come, under Cancel Draw while it runs.
+    DrawProgress = new QProgressBar(Client);
+    Place(DrawProgress, "DrawProgress", 624, 338, 96, 14);
+    DrawProgress->setAccessibleName(QStringLiteral("Drawing progress"));
+    DrawProgress->setRange(0, 100);
+    DrawProgress->setTextVisible(false);
+    DrawProgress->hide();
 }
 
 void TVemloScrn1::NewGraphWidgets() {
