@@ -11,6 +11,7 @@
 
 #include "ui/CommandGuard.h"
 #include "ui/ContourCommands.h"
+#include "ui/CriticalPointsCommands.h"
 #include "ui/DecorationCommands.h"
 #include "ui/ExportCommands.h"
 #include "ui/FileCommands.h"
@@ -76,6 +77,7 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     PreferencesDlg = new TPreferencesDlg(this);
     Decorations = new DecorationCommands(*this);
     Contours = new ContourCommands(*this);
+    new CriticalPointsCommands(*this);
     Files = new FileCommands(*this);
     Exports = new ExportCommands(*this);
     Movies = new MovieCommands(*this);
