@@ -258,7 +258,6 @@ void DrawCriticalPoints(const GraphState& g, Canvas& c, const std::vector<Critic
     const Color pen = c.penColor();
     const TPenStyle style = c.penStyle();
     c.setPenStyle(TPenStyle::Solid);
-    c.setBrushStyle(TBrushStyle::Clear);
     constexpr int arm = 4;
     for (const CriticalPoint& p : points) {
         const auto at = ShapeFinite(g, p.x, p.y, p.z);
@@ -266,14 +265,16 @@ void DrawCriticalPoints(const GraphState& g, Canvas& c, const std::vector<Critic
         const Color colour = KindColor(p.kind);
         c.setPenColor(colour);
         c.moveTo(at->x - arm, at->y - arm);
-        c.lineTo(at->x + arm + 1, at->y + arm + 1);
+        c.lineTo(at->x + arm, at->y + arm);
         c.moveTo(at->x - arm, at->y + arm);
-        c.lineTo(at->x + arm + 1, at->y - arm - 1);
+        c.lineTo(at->x + arm, at->y - arm);
+        // On a plate of the background, readable over any surface.
+        c.setBrushStyle(TBrushStyle::Solid);
+        c.setBrushColor(g.ColorBack);
         c.setFontColor(colour);
         const std::string label = CriticalLabel(p);
         c.textOut(at->x + arm + 3, at->y - c.textHeight(label) / 2, label);
     }
-    c.setBrushStyle(TBrushStyle::Solid);
     c.setPenColor(pen);
     c.setPenStyle(style);
 }

@@ -55,10 +55,11 @@ std::string CriticalLabel(const CriticalPoint& p);
 /// The colour a kind is marked in: red maxima, blue minima, green saddles.
 Color KindColor(CriticalKind k);
 
-/// Each point marked on the graph as a small cross in its kind's colour and
-/// labelled to its right with CriticalLabel in the same colour; a point that
-/// cannot be placed in the image is left out. The pen's colour and style are
-/// put back; the brush is left solid.
+/// Each point marked on the graph as a small cross in its kind's colour (the
+/// canvas's pen width) and labelled to its right with CriticalLabel in the same
+/// colour on a plate of the background colour; a point that cannot be placed
+/// in the image is left out. The pen's colour and style are put back;
+/// the brush is left solid in the background colour.
 void DrawCriticalPoints(const GraphState& g, Canvas& c, const std::vector<CriticalPoint>& points);
 
 /// The critical points of the surface of g (Choice '1' or '2'; any other
