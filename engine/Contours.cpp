@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 
+#include "engine/ImplicitContours.h"
+#include "engine/Modes.h"
 #include "engine/Numeric.h"
 #include "engine/View.h"
 
@@ -232,23 +234,28 @@ void ContourRun::TraceCell(int i, int j) {
 }
 
 void ContourRun::DrawIt(double x1, double y1, double x2, double y2, double level) {
-    const ContourBand band = BandOf(lv_, level);
-    if (band != ContourBand::None) c_.setPenColor(BandColor(band));
-    const double H = threeD_ ? level : 0;
-    // A crossing worked out from a value that is not finite has no place.
-    const auto s1 = ShapeFinite(g_, x1, y1, H), s2 = ShapeFinite(g_, x2, y2, H);
-    if (!s1 || !s2) return;
-    const PointType p1 = *s1, p2 = *s2;
-    // Both ways, so that both end pixels are set.
-    c_.moveTo(p1.x, p1.y);
-    c_.lineTo(p1.x, p1.y);
-    c_.lineTo(p2.x, p2.y);
-    c_.moveTo(p2.x, p2.y);
-    c_.lineTo(p2.x, p2.y);
-    c_.lineTo(p1.x, p1.y);
+    DrawContourSegment(g_, c_, lv_, x1, y1, x2, y2, level, threeD_);
 }
 
 }  // namespace
+
+void DrawContourSegment(const GraphState& g, Canvas& c, const ContourLevels& lv, double x1, double y1, double x2,
+                        double y2, double level, bool threeD) {
+    const ContourBand band = BandOf(lv, level);
+    if (band != ContourBand::None) c.setPenColor(BandColor(band));
+    const double H = threeD ? level : 0;
+    // A crossing worked out from a value that is not finite has no place.
+    const auto s1 = ShapeFinite(g, x1, y1, H), s2 = ShapeFinite(g, x2, y2, H);
+    if (!s1 || !s2) return;
+    const PointType p1 = *s1, p2 = *s2;
+    // Both ways, so that both end pixels are set.
+    c.moveTo(p1.x, p1.y);
+    c.lineTo(p1.x, p1.y);
+    c.lineTo(p2.x, p2.y);
+    c.moveTo(p2.x, p2.y);
+    c.lineTo(p2.x, p2.y);
+    c.lineTo(p1.x, p1.y);
+}
 
 double ContourAngle(double x, double y, double previous) {
     constexpr double pi = static_cast<double>(PiL);
@@ -265,6 +272,10 @@ double ContourAngle(double x, double y, double previous) {
 
 void DrawContours(GraphState& g, Canvas& c, Host& h, std::int32_t iub, std::int32_t jub, std::int32_t nc,
                   bool threeD, EvalPath path) {
+    if (g.Choice == ImplicitChoice) {
+        DrawImplicitContours(g, c, h, nc, threeD, path);
+        return;
+    }
     if (g.Choice != '1' && g.Choice != '2') return;
     h.setCursor(CursorKind::Busy);
     // A flag left set by an earlier failed drawing is not this drawing's

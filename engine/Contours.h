@@ -60,13 +60,21 @@ std::vector<std::string> LevelLines(double minZ, double maxZ, std::int32_t nc);
 /// `previous`.
 double ContourAngle(double x, double y, double previous);
 
-/// Draws the contours of the current function (Choice '1' or '2'; any other
-/// mode draws nothing) on an iub x jub grid (each read as 1..60) with nc
-/// levels (read by LevelCount), flat or, with `threeD`, at their heights.
-/// Shows the busy cursor meanwhile. Rewrites MinZ and MaxZ, and in mode 2
-/// MinX..MaxY, by the value scan. Processes no events and cannot be cancelled.
-/// A formula that fails (FuncError) ends the scan and the grid fill; only the
-/// cells whose four corners were filled are traced.
+/// One piece of the contour at `level` from (x1, y1) to (x2, y2), both end
+/// pixels set, in the level's band colour: flat in the plane z = 0 or, with
+/// `threeD`, at the level's height. A piece with an end that cannot be
+/// placed in the image is left out.
+void DrawContourSegment(const GraphState& g, Canvas& c, const ContourLevels& lv, double x1, double y1, double x2,
+                        double y2, double level, bool threeD);
+
+/// Draws the contours of the current function (Choice '1' or '2') on an
+/// iub x jub grid (each read as 1..60) with nc levels (read by LevelCount),
+/// flat or, with `threeD`, at their heights. Shows the busy cursor
+/// meanwhile. Rewrites MinZ and MaxZ, and in mode 2 MinX..MaxY, by the value
+/// scan. Processes no events and cannot be cancelled. A formula that fails
+/// (FuncError) ends the scan and the grid fill; only the cells whose four
+/// corners were filled are traced. An implicit surface's contours are
+/// DrawImplicitContours' (the grid is not read); any other mode draws nothing.
 void DrawContours(GraphState& g, Canvas& c, Host& h, std::int32_t iub, std::int32_t jub, std::int32_t nc,
                   bool threeD, EvalPath path = EvalPath::Compiled);
 

@@ -23,6 +23,7 @@ void DrawGraph(GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
     if (build && ColorBarShown(g)) DrawColorBar(g, c);
     if (g.PlaneDraw) EditPlane(g, c, h);
     if (g.LineDraw) EditLine(g, c, h);
+    if (r.critical) DrawCriticalPoints(g, c, *r.critical);
     if (r.drawBox) BoxIt(g, c, true, r.path);
 }
 

@@ -5,11 +5,15 @@
 ///
 /// Order: the viewing transform (unless the caller keeps the one it has), the
 /// surface or curve of the mode (while FunctionCalled), then the decorations
-/// that are switched on: the colour bar (ColorByHeight and ColorBar), the plane (PlaneDraw), the line (LineDraw), the box
+/// that are switched on: the colour bar (ColorByHeight and ColorBar), the plane (PlaneDraw), the line (LineDraw),
+/// the critical points handed in, the box
 /// (the "Draw Box" item). The axes and the pictures are the caller's: Draw
 /// composes the pictures before it puts the axes on top.
 
+#include <vector>
+
 #include "engine/Canvas.h"
+#include "engine/CriticalPoints.h"
 #include "engine/Evaluate.h"
 #include "engine/GraphState.h"
 #include "engine/Host.h"
@@ -27,6 +31,8 @@ struct DrawRequest {
     bool evenUncalled = false;
     /// The check mark of Box > "Draw Box".
     bool drawBox = false;
+    /// Critical points to mark over the graph (after the line), or none.
+    const std::vector<CriticalPoint>* critical = nullptr;
     /// Parse every time and order by plain selection (the reference), or the
     /// compiled formulas and the fast ordering; both draw the same picture.
     EvalPath path = EvalPath::Compiled;

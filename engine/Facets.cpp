@@ -101,6 +101,18 @@ void CopyToFrame(GraphState& g) {
     std::copy(g.Quads.begin() + 1, g.Quads.begin() + 1 + MaxQuads, &g.movieAt(g.FrameNo, 1));
 }
 
+// The sides of triangle f marked in its GridEdges, in colour `grid`.
+void DrawGridEdges(Canvas& c, const PolyRecord& f, Color grid) {
+    c.setPenColor(grid);
+    for (int side = 0; side < 3; ++side) {
+        if (!(f.GridEdges >> side & 1)) continue;
+        const PointType a = f.Corners[static_cast<std::size_t>(side) + 1];
+        const PointType b = f.Corners[static_cast<std::size_t>(side + 1) % 3 + 1];
+        c.moveTo(a.x, a.y);
+        c.lineTo(b.x, b.y);
+    }
+}
+
 }  // namespace
 
 int FacetCount(const GraphState& g) {
@@ -154,6 +166,8 @@ void FillFacets(GraphState& g, Canvas& c, const QuadList& q, int n, FacetEdges e
         c.setPenWidth(1);
         c.setBrushColor(g.Polys.FillColor);
         c.polygon(&g.Polys.Corners[1], edges == FacetEdges::Triangle ? 3 : 4);
+        if (edges == FacetEdges::Triangle && g.Polys.GridEdges != 0 && g.GridColor != g.AColor)
+            DrawGridEdges(c, g.Polys, g.GridColor);
     }
     c.setPenColor(g.DColor);
     c.setPenStyle(TPenStyle::Solid);

@@ -22,7 +22,8 @@ void OrderFacets(QuadList& q, int n);
 /// How FillFacets draws a facet: a quadrilateral outlined in GridColor (clear
 /// when it is AColor), as SortIt does; or a triangle (corners 1 to 3)
 /// outlined in its own colour, so that the small facets of a fine mesh close
-/// up without lines between them.
+/// up without lines between them, then the sides in its GridEdges drawn in
+/// GridColor (unless GridColor is AColor).
 enum class FacetEdges { Grid, Triangle };
 /// Fills records 1..n of q in their order onto the canvas, through the scratch
 /// facet Polys, then leaves the pen in DColor, solid.

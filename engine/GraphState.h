@@ -96,6 +96,9 @@ struct GraphState : FormulaState {
 
     // Movie.
     MovieList Movie;  // MaxFrames + 1 frames of MaxQuads + 1 records, allocated by movieAt
+    /// The frames of an implicit surface's movie, frame f at index f, each as
+    /// many triangles as its drawing placed (element 0 of each unused).
+    std::vector<QuadList> TriangleFrames;
     std::int32_t FrameNo = 0, NumOfFrames = 0, FrameSpeed = 0;
     bool Framing = false;
 

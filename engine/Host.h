@@ -25,6 +25,13 @@ public:
     virtual void setListing(ValueListing listing) = 0;
     /// A plain message box with an OK button.
     virtual void message(const std::string& text) = 0;
+    /// How far a long piece of work named `what` has come, from 0 to 1; 1
+    /// (also when the work was cancelled) ends the report. Not shown unless
+    /// the window shows it.
+    virtual void progress(const std::string& what, double done) {
+        (void)what;
+        (void)done;
+    }
 };
 
 /// A host that does nothing: for tests and headless tools.

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Canvas.h"
 #include "engine/Evaluate.h"
@@ -56,12 +57,33 @@ using MeshProgress = std::function<bool(double done)>;
 /// with `end` saying why, on a formula error or a cancel.
 TriangleMesh ImplicitMesh(const GraphState& g, const MeshProgress& progress = {}, MeshEnd* end = nullptr);
 
+/// The planes x = const and y = const of the sampling grid that carry grid
+/// lines: every `GridLineStride(n)`-th plane of the n cells per axis, counted
+/// from the box's low side, so that a fine grid keeps about 20 lines per axis.
+int GridLineStride(int n);
+
+/// For each triangle of a mesh that ImplicitMesh made from g, the sides of
+/// it (bits as PolyRecord::GridEdges, side k from corner k to k + 1) that
+/// lie in one of the grid-line planes: where the surface crosses that plane.
+/// Such a side joins two vertices on grid edges of the same plane, so both
+/// have exactly the plane's coordinate.
+std::vector<std::uint8_t> GridLineEdges(const GraphState& g, const TriangleMesh& mesh);
+
+/// ImplicitMesh with the progress told to the host ("Extracting the
+/// surface", ended with 1 however the extraction ends) and the event loop
+/// given its turn at each step; with `cancellable`, Cancel Draw (the Drawing
+/// flag cleared) stops it.
+TriangleMesh ExtractWithProgress(const GraphState& g, Host& h, bool cancellable, MeshEnd* end);
+
 /// The builder of the implicit mode: extracts the mesh (with processMessages
 /// and the Drawing flag as progress and cancel), draws its triangles as
 /// facets in the painter's order, each coloured AColor where the eye sees the
 /// side where F > 0 and UColor where it sees the other, shaded as the other
-/// surfaces are, and hands the vertices to the value listing. A formula
-/// error sets FuncError; a cancel draws nothing and sets Drawing back.
+/// surfaces are, the grid lines of GridLineEdges drawn over each triangle in
+/// GridColor (none when GridColor is AColor), and hands the vertices to the
+/// value listing. The host is told the extraction's progress. While Framing,
+/// the ordered triangles become movie frame FrameNo. A formula error sets
+/// FuncError; a cancel draws nothing and sets Drawing back.
 void EvaluateImplicit(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Compiled);
 
 }  // namespace vemlo

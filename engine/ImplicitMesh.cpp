@@ -22,6 +22,18 @@ Vec3 Cross(const Vec3& a, const Vec3& b) {
 }
 double Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
+// Coordinate i of n steps from lo to hi: exactly hi at the end.
+double Along(double lo, double hi, int i, int n) { return i == n ? hi : lo + (hi - lo) * i / n; }
+
+// The grid-line plane that a coordinate v lies in exactly, or -1.
+int LinePlane(double v, double lo, double hi, int n, int stride) {
+    const double t = (v - lo) / (hi - lo) * n;
+    if (!std::isfinite(t)) return -1;
+    const double i = std::nearbyint(t);
+    if (i < 0 || i > n || static_cast<int>(i) % stride != 0) return -1;
+    return Along(lo, hi, static_cast<int>(i), n) == v ? static_cast<int>(i) : -1;
+}
+
 // The six tetrahedra of a cube around its diagonal from corner 0 to corner 7;
 // corner bit 1 steps in x, 2 in y, 4 in z.
 constexpr int kTetra[6][4] = {{0, 1, 3, 7}, {0, 1, 5, 7}, {0, 2, 3, 7}, {0, 2, 6, 7}, {0, 4, 5, 7}, {0, 4, 6, 7}};
@@ -58,10 +70,8 @@ private:
         return (static_cast<std::uint32_t>(k) * m + static_cast<std::uint32_t>(j)) * m + static_cast<std::uint32_t>(i);
     }
 
-    double Along(double lo, double hi, int i) const { return i == n_ ? hi : lo + (hi - lo) * i / n_; }
-
     Vec3 Point(int i, int j, int k) const {
-        return {Along(lo_.x, hi_.x, i), Along(lo_.y, hi_.y, j), Along(lo_.z, hi_.z, k)};
+        return {Along(lo_.x, hi_.x, i, n_), Along(lo_.y, hi_.y, j, n_), Along(lo_.z, hi_.z, k, n_)};
     }
 
     // F at p; NaN where it fails or is not finite. A syntax error ends the run.
@@ -251,6 +261,29 @@ int ImplicitGridOf(const GraphState& g) {
 int RepairImplicitGrid(double grid, int old) {
     if (!std::isfinite(grid)) return old;
     return static_cast<int>(std::clamp(std::nearbyint(grid), 2.0, static_cast<double>(MaxImplicitGrid)));
+}
+
+int GridLineStride(int n) { return std::max(1, (n + 19) / 20); }
+
+std::vector<std::uint8_t> GridLineEdges(const GraphState& g, const TriangleMesh& mesh) {
+    const int n = ImplicitGridOf(g), stride = GridLineStride(n);
+    std::vector<int> px(mesh.vertices.size()), py(mesh.vertices.size());
+    for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
+        px[v] = LinePlane(mesh.vertices[v].x, g.WMinX, g.WMaxX, n, stride);
+        py[v] = LinePlane(mesh.vertices[v].y, g.WMinY, g.WMaxY, n, stride);
+    }
+    auto same = [](const std::vector<int>& plane, std::uint32_t a, std::uint32_t b) {
+        return plane[a] >= 0 && plane[a] == plane[b];
+    };
+    std::vector<std::uint8_t> edges(mesh.triangles.size(), 0);
+    for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
+        const auto& tri = mesh.triangles[t];
+        for (int side = 0; side < 3; ++side) {
+            const std::uint32_t a = tri[static_cast<std::size_t>(side)], b = tri[static_cast<std::size_t>(side + 1) % 3];
+            if (same(px, a, b) || same(py, a, b)) edges[t] |= static_cast<std::uint8_t>(1 << side);
+        }
+    }
+    return edges;
 }
 
 TriangleMesh ImplicitMesh(const GraphState& g, const MeshProgress& progress, MeshEnd* end) {

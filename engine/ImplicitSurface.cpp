@@ -14,6 +14,8 @@ namespace vemlo {
 
 namespace {
 
+const char* const kExtracting = "Extracting the surface";
+
 // The fill colour of a triangle with centre c and normal n (toward increasing
 // F): AColor when the eye is on the side where F > 0, UColor otherwise (or
 // when undecided), shaded by the angle between n and the line to the eye.
@@ -40,8 +42,11 @@ QuadList MeshFacets(GraphState& g, const TriangleMesh& mesh, std::vector<FacetHe
     facets.reserve(mesh.triangles.size() + 1);
     const std::vector<Vec3>& p = mesh.vertices;
     const std::vector<Vec3>& nv = mesh.normals;
-    for (const auto& t : mesh.triangles) {
+    const std::vector<std::uint8_t> grid = GridLineEdges(g, mesh);
+    for (std::size_t ti = 0; ti < mesh.triangles.size(); ++ti) {
+        const auto& t = mesh.triangles[ti];
         PolyRecord f;
+        f.GridEdges = grid[ti];
         bool placed = true;
         for (int i = 0; i < 3 && placed; ++i) {
             const Vec3& v = p[t[static_cast<std::size_t>(i)]];
@@ -72,17 +77,24 @@ QuadList MeshFacets(GraphState& g, const TriangleMesh& mesh, std::vector<FacetHe
 
 }  // namespace
 
+TriangleMesh ExtractWithProgress(const GraphState& g, Host& h, bool cancellable, MeshEnd* end) {
+    const TriangleMesh mesh = ImplicitMesh(
+        g,
+        [&](double done) {
+            h.progress(kExtracting, done);
+            h.processMessages();
+            return !cancellable || g.Drawing;
+        },
+        end);
+    h.progress(kExtracting, 1);
+    return mesh;
+}
+
 void EvaluateImplicit(GraphState& g, Canvas& c, Host& h, EvalPath path) {
     PointEval ev(g, path);  // the evaluation path and a new drawing for the compiled formula
     g.MathError = g.TokenError = g.FuncError = false;
     MeshEnd end = MeshEnd::Done;
-    const TriangleMesh mesh = ImplicitMesh(
-        g,
-        [&](double) {
-            h.processMessages();
-            return g.Drawing;
-        },
-        &end);
+    const TriangleMesh mesh = ExtractWithProgress(g, h, true, &end);
     if (end == MeshEnd::Cancelled) {
         g.Drawing = true;
         return;
@@ -100,6 +112,10 @@ void EvaluateImplicit(GraphState& g, Canvas& c, Host& h, EvalPath path) {
     const int n = static_cast<int>(facets.size()) - 1;
     OrderFacets(facets, n);
     FillFacets(g, c, facets, n, FacetEdges::Triangle);
+    if (g.Framing && g.FrameNo >= 1 && g.FrameNo <= MaxFrames) {
+        g.TriangleFrames.resize(MaxFrames + 1);
+        g.TriangleFrames[static_cast<std::size_t>(g.FrameNo)] = std::move(facets);
+    }
 
     ValueListing list(ValueListing::Form::Point);
     for (const Vec3& v : mesh.vertices) list.add(v.x, v.y, v.z);

@@ -5,6 +5,7 @@
 #include "engine/ColorBar.h"
 #include "engine/DrawGraph.h"
 #include "engine/Facets.h"
+#include "engine/Modes.h"
 #include "engine/Numeric.h"
 #include "engine/Settings.h"
 #include "engine/View.h"
@@ -22,12 +23,22 @@ void FillWithBackground(const GraphState& g, Canvas& c) {
     c.rectangle(0, 0, c.width(), c.height());
 }
 
+void DrawTriangleFrame(GraphState& g, Canvas& c, int k) {
+    FillWithBackground(g, c);
+    if (static_cast<std::size_t>(k) < g.TriangleFrames.size()) {
+        const QuadList& frame = g.TriangleFrames[static_cast<std::size_t>(k)];
+        FillFacets(g, c, frame, static_cast<int>(frame.size()) - 1, FacetEdges::Triangle);
+    }
+    if (ColorBarShown(g)) DrawColorBar(g, c);
+}
+
 }  // namespace
 
 int MovieFrames(const GraphState& g) { return std::clamp(g.NumOfFrames, 1, MaxFrames); }
 
 void ClearMovie(GraphState& g) {
     ClearQuads(g);
+    g.TriangleFrames.clear();
     for (int i = 1; i <= MovieFrames(g); ++i)
         std::copy(g.Quads.begin() + 1, g.Quads.begin() + 1 + MaxQuads, &g.movieAt(i, 1));
 }
@@ -69,6 +80,10 @@ void CreateMovie(GraphState& g, Canvas& c, Host& h, EvalPath path) {
 
 void DrawMovieFrame(GraphState& g, Canvas& c, int k, int n) {
     if (k < 1 || k > MaxFrames) return;
+    if (g.Choice == ImplicitChoice) {
+        DrawTriangleFrame(g, c, k);
+        return;
+    }
     n = std::clamp(n, 0, MaxQuads);
     std::copy(&g.movieAt(k, 1), &g.movieAt(k, 1) + MaxQuads, g.Quads.begin() + 1);
     FillWithBackground(g, c);

@@ -17,7 +17,8 @@ namespace vemlo {
 int MovieFrames(const GraphState& g);
 
 /// Frames 1..NumOfFrames become empty: records 1..N of the facet store are
-/// cleared and the whole store is copied into each frame.
+/// cleared and the whole store is copied into each frame; the triangle
+/// frames of an implicit surface are dropped.
 void ClearMovie(GraphState& g);
 
 /// Builds frames 1..NumOfFrames with the fit to the graphing rectangle taken
@@ -33,7 +34,9 @@ void CreateMovie(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Co
 /// Frame k (1..MaxFrames) onto the image: the facet store becomes the frame,
 /// the image is filled with ColorBack and the first n facets are filled in
 /// their stored colours, outlined in GridColor unless GridColor equals AColor;
-/// then the colour bar of the frames while it is shown.
+/// then the colour bar of the frames while it is shown. An implicit surface's
+/// frame k is its own triangles, all of them, filled as its builder fills
+/// them (n is not read).
 void DrawMovieFrame(GraphState& g, Canvas& c, int k, int n);
 
 /// Plays frames 1..NumOfFrames over and over, pausing FrameSpeed ms after

@@ -40,6 +40,9 @@ struct PolyRecord {
     double Depth = 0;
     Color FillColor = 0;
     TPenStyle PenStyle = TPenStyle::Solid;
+    /// The sides of a triangle drawn in GridColor over its fill: bit 0 the
+    /// side from corner 1 to 2, bit 1 from 2 to 3, bit 2 from 3 to 1.
+    std::uint8_t GridEdges = 0;
 };
 
 constexpr int MaxQuads = 6400;  // 80 x 80 grid cells

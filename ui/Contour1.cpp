@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "engine/Modes.h"
 #include "ui/Kit.h"
 
 namespace vemlo {
@@ -51,6 +52,10 @@ void ChangeContours(GraphState& g, TContourDlg& dlg) {
     const QString grid = QString::number(g.IUB);
     dlg.ComboBox1->setCurrentIndex(dlg.ComboBox1->findText(grid + " x " + grid));
     dlg.ComboBox2->setCurrentIndex(dlg.ComboBox2->findText(QString::number(g.NC)));
+    // An implicit surface's contours follow the grid it is extracted on.
+    const bool ownGrid = !ModeOf(g.Choice).grid;
+    dlg.Label1->setEnabled(ownGrid);
+    dlg.ComboBox1->setEnabled(ownGrid);
     if (dlg.exec() != QDialog::Accepted) return;
     const int gi = dlg.ComboBox1->currentIndex();
     if (gi >= 0 && gi < 3) g.IUB = g.JUB = kGrids[gi];

@@ -134,6 +134,7 @@ void ExportCommands::SaveParameterMovie(int k) {
     // A copy of the graph is drawn at each value; the one on screen stays.
     GraphState copy = w_.Graph();
     copy.Movie = MovieList();
+    copy.TriangleFrames.clear();
     const std::vector<double> values =
         PlayedValues(RepairSlider(copy.Sliders[static_cast<std::size_t>(k)]), kMaxParameterFrames);
     const int w = w_.Image1->width(), h = w_.Image1->height();

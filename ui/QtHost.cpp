@@ -70,6 +70,10 @@ void QtHost::setListing(ValueListing listing) {
     if (sink_) sink_(std::make_shared<const ValueListing>(std::move(listing)));
 }
 
+void QtHost::progress(const std::string& what, double done) {
+    if (progressSink_) progressSink_(what, done);
+}
+
 void QtHost::holdListings(bool hold) {
     hold_ = hold;
     if (hold || !held_) return;

@@ -39,18 +39,24 @@ public:
     /// Hands the listing on to the sink, shared, without making its lines.
     void setListing(ValueListing listing) override;
     void message(const std::string& text) override;
+    /// Hands the progress on to the progress sink.
+    void progress(const std::string& what, double done) override;
 
     /// Where setListing sends the listing (the value listing window).
     void setListingSink(ListingSink sink) { sink_ = std::move(sink); }
     /// While held, each listing replaces the one kept; ending the hold sends
     /// the last one kept, if any (a movie lists every frame it builds).
     void holdListings(bool hold);
+    /// Where progress goes (the window's progress bar).
+    using ProgressSink = std::function<void(const std::string& what, double done)>;
+    void setProgressSink(ProgressSink sink) { progressSink_ = std::move(sink); }
     /// The widget a drawing paints on (the graphing image).
     void setRepaintTarget(QWidget* target) { target_ = target; }
 
 private:
     QWidget* window_;
     ListingSink sink_;
+    ProgressSink progressSink_;
     QWidget* target_ = nullptr;
     QElapsedTimer sinceRepaint_;
     QElapsedTimer sinceEvents_;

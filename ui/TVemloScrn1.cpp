@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QPushButton>
 
 #include "ui/CommandGuard.h"
 #include "ui/ContourCommands.h"
+#include "ui/CriticalPointsCommands.h"
 #include "ui/DecorationCommands.h"
 #include "ui/ExportCommands.h"
 #include "ui/FileCommands.h"
@@ -81,6 +83,7 @@ TVemloScrn1::TVemloScrn1(GraphState& graph, QWidget* parent) : QMainWindow(paren
     PreferencesDlg = new TPreferencesDlg(this);
     Decorations = new DecorationCommands(*this);
     Contours = new ContourCommands(*this);
+    new CriticalPointsCommands(*this);
     Files = new FileCommands(*this);
     Exports = new ExportCommands(*this);
     Movies = new MovieCommands(*this);
@@ -101,6 +104,11 @@ TVemloScrn1::TVemloScrn1(GraphState& graph, QWidget* parent) : QMainWindow(paren
         if (Forms.FuncList) Forms.FuncList->SetListing(std::move(listing));
     });
     Host1.setRepaintTarget(Image1);
+    Host1.setProgressSink([this](const std::string& what, double done) {
+        DrawProgress->setToolTip(QString::fromStdString(what));
+        DrawProgress->setValue(static_cast<int>(done * 100));
+        DrawProgress->setVisible(done < 1);
+    });
     resize(757, 488);
     FormCreate();
 }
@@ -195,6 +203,14 @@ void TVemloScrn1::CreateComponents() {
     DrawBtn = new QPushButton(QStringLiteral("Cancel Draw"), Client);
     Place(DrawBtn, "DrawBtn", 624, 314, 96, 20);
     SetTextColor(DrawBtn, colors::Blue);
+
+    // How far a long drawing has come, under Cancel Draw while it runs.
+    DrawProgress = new QProgressBar(Client);
+    Place(DrawProgress, "DrawProgress", 624, 338, 96, 14);
+    DrawProgress->setAccessibleName(QStringLiteral("Drawing progress"));
+    DrawProgress->setRange(0, 100);
+    DrawProgress->setTextVisible(false);
+    DrawProgress->hide();
 }
 
 void TVemloScrn1::NewGraphWidgets() {

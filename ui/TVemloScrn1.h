@@ -26,6 +26,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QSettings;
 
@@ -107,6 +108,7 @@ public:
     QLineEdit* Edit5;
     QPushButton* DrawButn2;
     QPushButton* DrawBtn;
+    QProgressBar* DrawProgress;
 
     // Menu: the top-level menus, then the items in menu order.
     QMenu* File1;

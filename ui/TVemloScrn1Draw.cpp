@@ -16,6 +16,7 @@
 #include "output/Pictures.h"
 #include "ui/Axes1.h"
 #include "ui/CommandGuard.h"
+#include "ui/CriticalPointsCommands.h"
 #include "ui/Eqn1Dlg.h"
 #include "ui/FuncVals.h"
 #include "engine/GraphState.h"
@@ -115,6 +116,8 @@ void TVemloScrn1::DrawOnce() {
 DrawRequest TVemloScrn1::GraphRequest() const {
     DrawRequest request;
     request.drawBox = DrawBox1->isChecked();
+    if (const auto* critical = findChild<CriticalPointsCommands*>(QStringLiteral("CriticalPointsCommands")))
+        request.critical = critical->MarksFor(Graph());
     return request;
 }
 

@@ -31,6 +31,7 @@ public:
     void setCursor(CursorKind kind) override { cursors.push_back(kind); }
     void setListing(ValueListing listing) override { listings.push_back(listing.lines()); }
     void message(const std::string& text) override { messages.push_back(text); }
+    void progress(const std::string&, double done) override { progressed.push_back(done); }
 
     /// The listing the window shows at the end.
     std::vector<std::string> listing() const {
@@ -44,6 +45,7 @@ public:
     std::vector<CursorKind> cursors;
     std::vector<std::vector<std::string>> listings;
     std::vector<std::string> messages;
+    std::vector<double> progressed;
 };
 
 class BuilderTest : public ::testing::Test {

@@ -210,8 +210,8 @@ TEST(ImplicitModeTest, RowSamplesAndSwitches) {
     EXPECT_FALSE(m.threeFormulas);
     EXPECT_TRUE(m.grid);
     EXPECT_FALSE(m.domainItem);
-    EXPECT_FALSE(m.contours);
-    EXPECT_FALSE(m.movie);
+    EXPECT_TRUE(m.contours);
+    EXPECT_TRUE(m.movie);
     EXPECT_EQ(std::string(m.formulaName), "F");
     for (char c : {'1', '2', '3', '4'}) {
         EXPECT_FALSE(ModeOf(c).grid);

@@ -3,6 +3,8 @@
 // formula error.
 
 #include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
 
 #include "engine/Implicit.h"
 #include "engine/Modes.h"
@@ -40,14 +42,14 @@ TEST_F(ImplicitWindowTest, TheSixthButtonSitsUnderTheMenuAndOpensTheMode) {
     EXPECT_EQ(VemloScrn1->Graph().Choice, ImplicitChoice);
     EXPECT_EQ(VemloScrn1->windowTitle(), "        Vemlo  Implicit Surfaces");
     EXPECT_EQ(VemloScrn1->Graph().ImplicitGrid, DefaultImplicitGrid);
-    // The menus that apply: plane, line, curves (the grid); no contours,
-    // step, movie or domain.
+    // The menus that apply: plane, line, curves (the grid), contours and
+    // movie; no step or domain.
     EXPECT_TRUE(VemloScrn1->Plane1->menuAction()->isVisible());
     EXPECT_TRUE(VemloScrn1->Line1->menuAction()->isVisible());
     EXPECT_TRUE(VemloScrn1->Curves1->isVisible());
-    EXPECT_FALSE(VemloScrn1->Contours1->menuAction()->isVisible());
+    EXPECT_TRUE(VemloScrn1->Contours1->menuAction()->isVisible());
     EXPECT_FALSE(VemloScrn1->Step1->isVisible());
-    EXPECT_FALSE(VemloScrn1->Movie1->menuAction()->isVisible());
+    EXPECT_TRUE(VemloScrn1->Movie1->menuAction()->isVisible());
     EXPECT_FALSE(VemloScrn1->Domain1->isVisible());
     // Back in mode 1 the Domain item is there again.
     VemloScrn1->Exit1->trigger();
@@ -102,6 +104,54 @@ TEST_F(ImplicitWindowTest, DrawShowsTheSphereAndAFailingFormulaAsksAgain) {
     Draw();
     EXPECT_TRUE(fix.shown());
     EXPECT_EQ(VemloScrn1->Graph().SFunc, "x^2+y^2+z^2-1");
+}
+
+// At 120 cells per axis the drawing shows its progress under Cancel Draw;
+// Cancel Draw stops it and the picture stays as it was.
+TEST_F(ImplicitWindowTest, ProgressAndCancelDrawKeepThePicture) {
+    Pick('6');
+    EnterFunction("x^2+y^2+z^2-4");
+    VemloScrn1->Graph().ImplicitGrid = 10;
+    Draw();
+    const QImage before = VemloScrn1->Image1->picture();
+    QProgressBar* bar = Find<QProgressBar>(VemloScrn1, "DrawProgress");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+
+    EnterFunction("x^2+y^2+z^2-1");
+    VemloScrn1->Graph().ImplicitGrid = 120;
+    bool seen = false;
+    QTimer::singleShot(0, VemloScrn1, [&] {
+        seen = bar->isVisible();
+        VemloScrn1->DrawBtn->click();
+    });
+    Draw();
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(VemloScrn1->Graph().Drawing);
+    EXPECT_EQ(VemloScrn1->Image1->picture(), before);
+}
+
+// Contours > Draw puts the level curves over the sphere; Movie > Create
+// builds the frames of the turning sphere.
+TEST_F(ImplicitWindowTest, ContoursAndMovie) {
+    Pick('6');
+    EnterFunction("x^2+y^2+z^2-4");
+    VemloScrn1->Graph().ImplicitGrid = 16;
+    Draw();
+    const QImage surface = VemloScrn1->Image1->picture();
+    VemloScrn1->Draw4->trigger();
+    EXPECT_NE(VemloScrn1->Image1->picture(), surface);
+    EXPECT_LT(VemloScrn1->Graph().MinZ, -1.9);
+    EXPECT_GT(VemloScrn1->Graph().MaxZ, 1.9);
+
+    VemloScrn1->Graph().NumOfFrames = 3;
+    MessageAnswer answer;
+    VemloScrn1->Create1->trigger();
+    EXPECT_EQ(answer.texts(), QStringList{"Movie Created..Click on Movie/Play"});
+    const GraphState& G = VemloScrn1->Graph();
+    ASSERT_EQ(G.TriangleFrames.size(), static_cast<std::size_t>(MaxFrames + 1));
+    for (int k = 1; k <= 3; ++k) EXPECT_GT(G.TriangleFrames[static_cast<std::size_t>(k)].size(), 100u) << k;
 }
 
 }  // namespace

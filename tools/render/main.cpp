@@ -272,7 +272,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption line("line", "Line: x1,y1,z1,x2,y2,z2.", "list");
     const QCommandLineOption box("box", "Draw the bounding box.");
     const QCommandLineOption contours(
-        "contours", "Contours over the graph (modes 1 and 2): grid,levels[,3d], e.g. 20,10 or 60,16,3d.",
+        "contours", "Contours over the graph (modes 1, 2 and 5; mode 5 ignores the grid): grid,levels[,3d], e.g. 20,10 or 60,16,3d.",
         "list");
     const QCommandLineOption colorMap(
         "color-map", "Colour by height with the map viridis, cividis, diverging (0 in the middle) or grey.",
