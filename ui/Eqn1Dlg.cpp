@@ -6,6 +6,7 @@
 
 #include "engine/Modes.h"
 #include "formula/Diagnose.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -44,18 +45,18 @@ TEqnDlg::TEqnDlg(QWidget* parent) : QDialog(parent) {
     SetUpDialog(this, 393, 244);
     for (QLabel* l : {Label1, Label2, Label3, Label4}) SetTextColor(l, colors::Navy);
     SetFontHeight(Label1, 18);
-    SetCaption(Label1, " Enter your Functions");
+    SetCaption(Label1, vemlo::Tr(" Enter your Functions"));
     SetCaption(Label2, "Z =");
     SetCaption(Label3, "Y =");
     SetCaption(Label4, "Z =");
-    OKBtn->setText("OK");
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
-    ShowPlaceBtn->setText("Show place");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
+    ShowPlaceBtn->setText(vemlo::Tr("Show place"));
     ShowPlaceBtn->setAutoDefault(false);
-    ShowPlaceBtn->setAccessibleName("Show the place where the formula fails");
-    ErrorPlace->setAccessibleName("Where the formula fails");
-    ErrorHint->setAccessibleName("Why the formula fails");
+    ShowPlaceBtn->setAccessibleName(vemlo::Tr("Show the place where the formula fails"));
+    ErrorPlace->setAccessibleName(vemlo::Tr("Where the formula fails"));
+    ErrorHint->setAccessibleName(vemlo::Tr("Why the formula fails"));
     ErrorPlace->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ErrorHint->setWordWrap(true);
     ErrorHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -135,7 +136,7 @@ bool ChangeFunc(GraphState& g, TEqnDlg& dlg) {
     for (QWidget* w : {static_cast<QWidget*>(dlg.ErrorPlace), static_cast<QWidget*>(dlg.ErrorHint),
                        static_cast<QWidget*>(dlg.ShowPlaceBtn)})
         w->hide();
-    SetCaption(dlg.Label1, FunctionPrompt(g.Choice));
+    SetCaption(dlg.Label1, vemlo::Tr(FunctionPrompt(g.Choice)));
     if (!EditFunctions(g, dlg)) return false;
     g.FunctionCalled = true;
     return true;

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "ui/Kit.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -12,13 +13,14 @@ namespace {
 
 constexpr int kRowHeight = 26;
 constexpr int kTop = 16;
+const QString kLanguageKey = QStringLiteral("preferences/language");
 
 }  // namespace
 
 const std::vector<PreferenceRow>& PreferenceRows() {
     static const std::vector<PreferenceRow> rows = {
-        {"FitOnDraw", "Fit the axes to the graph at every Draw", "preferences/fitOnDraw", &Preferences::fitOnDraw},
-        {"NumberedAxes", "Numbered axes", "preferences/numberedAxes", &Preferences::numberedAxes},
+        {"FitOnDraw", QT_TR_NOOP("Fit the axes to the graph at every Draw"), "preferences/fitOnDraw", &Preferences::fitOnDraw},
+        {"NumberedAxes", QT_TR_NOOP("Numbered axes"), "preferences/numberedAxes", &Preferences::numberedAxes},
     };
     return rows;
 }
@@ -27,11 +29,13 @@ Preferences LoadPreferences(QSettings& settings) {
     Preferences p;
     for (const PreferenceRow& r : PreferenceRows())
         p.*r.value = settings.value(QString::fromLatin1(r.key), p.*r.value).toBool();
+    p.language = settings.value(kLanguageKey).toString();
     return p;
 }
 
 void SavePreferences(QSettings& settings, const Preferences& p) {
     for (const PreferenceRow& r : PreferenceRows()) settings.setValue(QString::fromLatin1(r.key), p.*r.value);
+    settings.setValue(kLanguageKey, p.language);
     settings.sync();
 }
 
@@ -40,8 +44,8 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent) : QDialog(parent) {
     int top = kTop;
     for (const PreferenceRow& r : rows) {
         QCheckBox* box = Make<QCheckBox>(this, r.name, 20, top, 320, 22);
-        box->setText(QString::fromLatin1(r.caption));
-        box->setAccessibleName(QString::fromLatin1(r.caption));
+        box->setText(vemlo::Tr(r.caption));
+        box->setAccessibleName(vemlo::Tr(r.caption));
         Boxes.push_back(box);
         top += kRowHeight;
     }
@@ -50,11 +54,11 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent) : QDialog(parent) {
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     SetUpDialog(this, 360, top + 50);
-    OKBtn->setText("OK");
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
     setObjectName("PreferencesDlg");
-    setWindowTitle("Preferences");
+    setWindowTitle(vemlo::Tr("Preferences"));
 }
 
 bool EditPreferences(Preferences& p, TPreferencesDlg& dlg) {

@@ -4,6 +4,7 @@
 /// one more member and one more row.
 
 #include <QDialog>
+#include <QString>
 #include <vector>
 
 class QCheckBox;
@@ -17,6 +18,9 @@ struct Preferences {
     bool fitOnDraw = false;
     /// New graphs get numbered axes.
     bool numberedAxes = false;
+    /// The language of the texts ("en", "de", "es"); empty for the system's.
+    /// Chosen in the Language menu, it takes effect at the next start.
+    QString language;
 };
 
 /// One preference: its check box's name and caption, its settings key.

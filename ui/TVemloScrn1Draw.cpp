@@ -25,6 +25,7 @@
 #include "ui/ParameterPanel.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -41,13 +42,13 @@ void TVemloScrn1::ConnectButtons() {
         const char* spoken;
         QKeySequence keys;
         QAbstractButton* button;
-    } keys[] = {{"DrawKey1", "Draw", QKeySequence(Qt::Key_F5), DrawButn2},
-                {"TurnLeftKey1", "Turn left", QKeySequence(Qt::CTRL | Qt::Key_Left), Arrow1},
-                {"TurnUpKey1", "Turn up", QKeySequence(Qt::CTRL | Qt::Key_Up), Arrow2},
-                {"TurnDownKey1", "Turn down", QKeySequence(Qt::CTRL | Qt::Key_Down), Arrow3},
-                {"TurnRightKey1", "Turn right", QKeySequence(Qt::CTRL | Qt::Key_Right), Arrow4}};
+    } keys[] = {{"DrawKey1", QT_TRANSLATE_NOOP("vemlo", "Draw"), QKeySequence(Qt::Key_F5), DrawButn2},
+                {"TurnLeftKey1", QT_TRANSLATE_NOOP("vemlo", "Turn left"), QKeySequence(Qt::CTRL | Qt::Key_Left), Arrow1},
+                {"TurnUpKey1", QT_TRANSLATE_NOOP("vemlo", "Turn up"), QKeySequence(Qt::CTRL | Qt::Key_Up), Arrow2},
+                {"TurnDownKey1", QT_TRANSLATE_NOOP("vemlo", "Turn down"), QKeySequence(Qt::CTRL | Qt::Key_Down), Arrow3},
+                {"TurnRightKey1", QT_TRANSLATE_NOOP("vemlo", "Turn right"), QKeySequence(Qt::CTRL | Qt::Key_Right), Arrow4}};
     for (const auto& k : keys) {
-        auto* a = new QAction(QString::fromLatin1(k.spoken), this);
+        auto* a = new QAction(vemlo::Tr(k.spoken), this);
         a->setObjectName(QString::fromLatin1(k.name));
         a->setShortcut(k.keys);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -152,7 +153,7 @@ void TVemloScrn1::ChangeAxes1Click() {
 }
 
 QString TVemloScrn1::GraphDescription() const {
-    return QString::fromStdString(DescribeGraph(TheGraph(), *Listing, DrawBox1->isChecked()));
+    return QString::fromStdString(DescribeGraph(TheGraph(), *Listing, DrawBox1->isChecked(), TrText));
 }
 
 void TVemloScrn1::CopyGraphDescription1Click() { QGuiApplication::clipboard()->setText(GraphDescription()); }

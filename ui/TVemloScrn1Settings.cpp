@@ -11,6 +11,7 @@
 #include "ui/StatusNotes.h"
 #include "ui/ParameterPanel.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -53,14 +54,14 @@ void TVemloScrn1::Curves1Click() {
     if (ModeOf(G.Choice).grid)
         ChangeGrid(G, *ChangeDlg);
     else if (ChangeCurves(G, *ChangeDlg))
-        ReportRepairs(RepairNotes(G, {{"X-Curves", ChangeDlg->Edit1->entry(), G.DeltaX},
-                                      {"Y-Curves", ChangeDlg->Edit2->entry(), G.DeltaY}}));
+        ReportRepairs(RepairNotes(G, {{vemlo::Tr("X-Curves"), ChangeDlg->Edit1->entry(), G.DeltaX},
+                                      {vemlo::Tr("Y-Curves"), ChangeDlg->Edit2->entry(), G.DeltaY}}));
 }
 
 void TVemloScrn1::Step1Click() {
     if (!ChangeDlg) return;
     GraphState& G = TheGraph();
-    if (ChangeStep(G, *ChangeDlg)) ReportRepairs(RepairNotes(G, {{"Step", ChangeDlg->Edit1->entry(), G.Step}}));
+    if (ChangeStep(G, *ChangeDlg)) ReportRepairs(RepairNotes(G, {{vemlo::Tr("Step"), ChangeDlg->Edit1->entry(), G.Step}}));
 }
 
 void TVemloScrn1::GraphTitle1Click() {
