@@ -24,6 +24,7 @@
 #include "ui/Contour1.h"
 #include "ui/ContourCommands.h"
 #include "ui/Globals.h"
+#include "ui/Keyboard.h"
 #include "ui/Kit.h"
 #include "ui/TVemloScrn1.h"
 #include "ui/Translate.h"
@@ -82,10 +83,10 @@ GraphFileCommands::GraphFileCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
     for (QAction* a : w.File1->actions())
         if (a->objectName() == QLatin1String("N2")) before = a;
     w.File1->insertSeparator(before)->setObjectName(QStringLiteral("N5"));
-    OpenGraphFile1 = MakeItem(w.File1, before, vemlo::Tr("Open Graph File..."), "OpenGraphFile1");
-    SaveGraphFile1 = MakeItem(w.File1, before, vemlo::Tr("Save Graph File"), "SaveGraphFile1");
-    SaveGraphFileAs1 = MakeItem(w.File1, before, vemlo::Tr("Save Graph File As..."), "SaveGraphFileAs1");
-    RecentGraphFiles1 = new QMenu(vemlo::Tr("Recent Graph Files"), w.File1);
+    OpenGraphFile1 = MakeItem(w.File1, before, vemlo::Tr("Open &Graph File..."), "OpenGraphFile1");
+    SaveGraphFile1 = MakeItem(w.File1, before, vemlo::Tr("Save Graph &File"), "SaveGraphFile1");
+    SaveGraphFileAs1 = MakeItem(w.File1, before, vemlo::Tr("Save Graph File &As..."), "SaveGraphFileAs1");
+    RecentGraphFiles1 = new QMenu(vemlo::Tr("&Recent Graph Files"), w.File1);
     RecentGraphFiles1->setObjectName(QStringLiteral("RecentGraphFiles1"));
     RecentGraphFiles1->menuAction()->setObjectName(QStringLiteral("RecentGraphFiles1"));
     w.File1->insertMenu(before, RecentGraphFiles1);
@@ -299,7 +300,7 @@ void GraphFileCommands::FillRecent() {
     int n = 0;
     for (const QString& name : recent) {
         ++n;
-        QAction* a = RecentGraphFiles1->addAction(QStringLiteral("&%1 %2").arg(n).arg(QDir::toNativeSeparators(name)));
+        QAction* a = RecentGraphFiles1->addAction(QStringLiteral("&%1 %2").arg(n).arg(LiteralAmpersands(QDir::toNativeSeparators(name))));
         a->setObjectName(QStringLiteral("RecentGraphFile%1").arg(n));
         connect(a, &QAction::triggered, this, [this, name] { OpenFile(name); });
     }

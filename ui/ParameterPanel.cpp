@@ -77,7 +77,7 @@ ParameterPanel::~ParameterPanel() { disconnect(this, nullptr, this, nullptr); }
 
 QAction* ParameterPanel::ToggleAction() {
     QAction* a = toggleViewAction();
-    a->setText(vemlo::Tr("Parameter Sliders"));
+    a->setText(vemlo::Tr("&Parameter Sliders"));
     a->setObjectName(QStringLiteral("ParameterSliders1"));
     return a;
 }

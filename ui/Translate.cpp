@@ -30,7 +30,7 @@ std::string TrText(const char* text) { return Tr(text).toStdString(); }
 
 const std::vector<LanguageRow>& Languages() {
     static const std::vector<LanguageRow> rows = {
-        {"en", "English"}, {"de", "Deutsch"}, {"es", "Espa\u00f1ol"}};
+        {"en", "&English"}, {"de", "&Deutsch"}, {"es", "Es&pa\u00f1ol"}};
     return rows;
 }
 

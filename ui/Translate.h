@@ -17,7 +17,8 @@ QString Tr(const std::string& text);
 /// The same as a std::string, for the engine's TextFn.
 std::string TrText(const char* text);
 
-/// One language the program offers: its code and its own name for itself.
+/// One language the program offers: its code and its own name for itself
+/// (with the mnemonic of its item in the Language menu).
 struct LanguageRow {
     const char* code;
     const char* name;

@@ -19,6 +19,7 @@
 #include "ui_fixture.h"
 #include "ui/Contour1.h"
 #include "ui/GraphFileCommands.h"
+#include "ui/Keyboard.h"
 #include "ui/Kit.h"
 #include "ui/TImage.h"
 #include "ui/Zlevels.h"
@@ -314,6 +315,7 @@ TEST_F(GraphFilesTest, MenuRecentFilesAndDropsOpenAndSave) {
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->text().endsWith("lesson.vemlo"));
     EXPECT_TRUE(second->text().endsWith("copy.vemlo"));
+    EXPECT_EQ(MnemonicOf(first->text()), QLatin1Char('1'));
     second->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(VemloScrn1->windowTitle().endsWith(" - copy.vemlo"));
@@ -379,6 +381,20 @@ TEST_F(GraphFilesTest, ARecoveryCopyIsKeptAndOfferedBack) {
     }
     EXPECT_FALSE(QFile::exists(recovery));
     EXPECT_FALSE(VemloScrn1->isVisible());
+}
+
+// A recent file whose path holds a '&' shows it as it is, not as a mnemonic.
+TEST_F(GraphFilesTest, RecentFileShowsAnAmpersandInItsPath) {
+    Pick('1');
+    TheGraph().SFunc = "x*y";
+    Draw();
+    const QString name = dir.filePath("R&D notes.vemlo");
+    ASSERT_TRUE(Files()->SaveFile(name));
+    emit Files()->RecentGraphFiles1->aboutToShow();
+    QAction* first = Item("RecentGraphFile1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(WithoutMnemonic(first->text()), QStringLiteral("1 ") + QDir::toNativeSeparators(name));
+    EXPECT_EQ(MnemonicOf(first->text()), QLatin1Char('1'));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QMenuBar>
 
+#include "ui/Keyboard.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {
@@ -93,7 +94,7 @@ TEST_F(MenuTest, EveryItemHasItsCaptionPlaceAndState) {
         SCOPED_TRACE(r.name);
         QAction* a = Item(r.name);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text(), QString::fromLatin1(r.caption));
+        EXPECT_EQ(WithoutMnemonic(a->text()), QString::fromLatin1(r.caption));
         // A hidden item counts as disabled; its own state shows once it is shown.
         const bool shown = a->isVisible();
         a->setVisible(true);
@@ -118,7 +119,7 @@ TEST_F(MenuTest, SeparatorsAndHiddenItemStayInPlace) {
     const QStringList file = [] {
         QStringList l;
         for (QAction* a : VemloScrn1->File1->actions())
-            l << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            l << (a->isSeparator() ? QStringLiteral("-") : WithoutMnemonic(a->text()));
         return l;
     }();
     EXPECT_EQ(file, (QStringList{"List Function Values", "Previous Functions", "-", "Open Graph", "Save Graph",
@@ -127,6 +128,46 @@ TEST_F(MenuTest, SeparatorsAndHiddenItemStayInPlace) {
     int separators = 0;
     for (QAction* a : VemloScrn1->Edit1->actions()) separators += a->isSeparator();
     EXPECT_EQ(separators, 2);
+}
+
+// Every menu and item has a mnemonic, none twice in one menu, so Alt and the
+// letters reach every command.
+TEST_F(MenuTest, EveryItemHasAMnemonicUniqueInItsMenu) {
+    Pick('1');
+    QList<QWidget*> holders{VemloScrn1->menuBar()};
+    for (QMenu* m : VemloScrn1->findChildren<QMenu*>()) holders << m;
+    for (QWidget* holder : holders) {
+        QHash<QChar, QString> taken;
+        for (QAction* a : Entries(holder)) {
+            SCOPED_TRACE(a->objectName().toStdString());
+            const QChar key = MnemonicOf(a->text());
+            ASSERT_FALSE(key.isNull()) << a->text().toStdString();
+            EXPECT_FALSE(taken.contains(key)) << "both " << taken.value(key).toStdString() << " and "
+                                              << a->text().toStdString() << " in " << holder->objectName().toStdString();
+            taken.insert(key, a->text());
+        }
+    }
+}
+
+TEST(MnemonicText, CaptionsShowWithoutTheirMark) {
+    struct Case {
+        const char* caption;
+        const char* shown;
+        char key;  // 0: none
+    } const cases[] = {
+        {"&File", "File", 'F'},          {"E&xit", "Exit", 'X'},
+        {"Plain", "Plain", 0},           {"&&1 a&&b", "&1 a&b", 0},
+        {"Save && &Quit", "Save & Quit", 'Q'}, {"Trailing&", "Trailing", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const QString caption = QString::fromLatin1(c.caption);
+        EXPECT_EQ(WithoutMnemonic(caption), QString::fromLatin1(c.shown));
+        EXPECT_EQ(MnemonicOf(caption), c.key ? QChar(QLatin1Char(c.key)) : QChar());
+    }
+    const QString path = QStringLiteral("/home/R&D/a&&b.vemlo");
+    EXPECT_EQ(WithoutMnemonic(LiteralAmpersands(path)), path);
+    EXPECT_TRUE(MnemonicOf(LiteralAmpersands(path)).isNull());
 }
 
 // The check mark of Draw Box is the switch of the bounding box. It starts
