@@ -914,22 +914,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Vemlo-Graphdateien (*.vemlo)</translation>
     </message>
     <message>
-        <source>Open Graph File...</source>
-        <translation>Graphdatei öffnen...</translation>
-    </message>
-    <message>
-        <source>Save Graph File</source>
-        <translation>Graphdatei speichern</translation>
-    </message>
-    <message>
-        <source>Save Graph File As...</source>
-        <translation>Graphdatei speichern unter...</translation>
-    </message>
-    <message>
-        <source>Recent Graph Files</source>
-        <translation>Zuletzt benutzte Graphdateien</translation>
-    </message>
-    <message>
         <source>The graph file %1 cannot be opened:
 %2</source>
         <translation>Die Graphdatei %1 kann nicht geöffnet werden:
@@ -1014,10 +998,6 @@ Eine Datei dieses Namens blieb unverändert.</translation>
     <message>
         <source> Draw a Line</source>
         <translation> Eine Strecke zeichnen</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Scale to a size in millimetres</source>
@@ -1368,182 +1348,6 @@ Eine Datei dieses Namens blieb unverändert.</translation>
         <translation>Zeichnen</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>List Function Values</source>
-        <translation>Funktionswerte auflisten</translation>
-    </message>
-    <message>
-        <source>Previous Functions</source>
-        <translation>Frühere Funktionen</translation>
-    </message>
-    <message>
-        <source>Open Graph</source>
-        <translation>Graph öffnen</translation>
-    </message>
-    <message>
-        <source>Save Graph</source>
-        <translation>Graph speichern</translation>
-    </message>
-    <message>
-        <source>Save Full Graph</source>
-        <translation>Ganzen Graphen speichern</translation>
-    </message>
-    <message>
-        <source>Save Only Inside Rectangle</source>
-        <translation>Nur das Rechteck speichern</translation>
-    </message>
-    <message>
-        <source>Export Vector Graph...</source>
-        <translation>Vektorgrafik exportieren...</translation>
-    </message>
-    <message>
-        <source>Save Movie As...</source>
-        <translation>Film speichern unter...</translation>
-    </message>
-    <message>
-        <source>Export Surface Mesh...</source>
-        <translation>Flächennetz exportieren...</translation>
-    </message>
-    <message>
-        <source>Save Graph at Scale...</source>
-        <translation>Graph vergrößert speichern...</translation>
-    </message>
-    <message>
-        <source>Print Graph</source>
-        <translation>Graph drucken</translation>
-    </message>
-    <message>
-        <source>Printer SetUp</source>
-        <translation>Druckereinrichtung</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>Copy Graph</source>
-        <translation>Graph kopieren</translation>
-    </message>
-    <message>
-        <source>Paste Graph</source>
-        <translation>Graph einfügen</translation>
-    </message>
-    <message>
-        <source>Copy Graph Description</source>
-        <translation>Beschreibung des Graphen kopieren</translation>
-    </message>
-    <message>
-        <source>Domain</source>
-        <translation>Definitionsbereich</translation>
-    </message>
-    <message>
-        <source>Curves</source>
-        <translation>Kurven</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Farben</translation>
-    </message>
-    <message>
-        <source>Surface Colors</source>
-        <translation>Flächenfarben</translation>
-    </message>
-    <message>
-        <source>Clear Screen</source>
-        <translation>Bildschirm leeren</translation>
-    </message>
-    <message>
-        <source>Preferences...</source>
-        <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <source>.Function</source>
-        <translation>.Funktion</translation>
-    </message>
-    <message>
-        <source>Enter Function</source>
-        <translation>Funktion eingeben</translation>
-    </message>
-    <message>
-        <source>Change Axes</source>
-        <translation>Achsen ändern</translation>
-    </message>
-    <message>
-        <source>Draw Axes</source>
-        <translation>Achsen zeichnen</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ansicht</translation>
-    </message>
-    <message>
-        <source>Change View</source>
-        <translation>Ansicht ändern</translation>
-    </message>
-    <message>
-        <source>Color by Height...</source>
-        <translation>Nach Höhe färben...</translation>
-    </message>
-    <message>
-        <source>True Proportions</source>
-        <translation>Wahre Proportionen</translation>
-    </message>
-    <message>
-        <source>Fit to Graph</source>
-        <translation>An den Graphen anpassen</translation>
-    </message>
-    <message>
-        <source>Plane</source>
-        <translation>Ebene</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Strecke</translation>
-    </message>
-    <message>
-        <source>Box</source>
-        <translation>Quader</translation>
-    </message>
-    <message>
-        <source>Draw Box</source>
-        <translation>Quader zeichnen</translation>
-    </message>
-    <message>
-        <source>Contours</source>
-        <translation>Höhenlinien</translation>
-    </message>
-    <message>
-        <source>Movie</source>
-        <translation>Film</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <source>Samples</source>
-        <translation>Beispiele</translation>
-    </message>
-    <message>
-        <source>VemloHelp</source>
-        <translation>VemloHilfe</translation>
-    </message>
-    <message>
         <source>The preferences could not be saved; they hold until the program ends.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden; sie gelten bis zum Ende des Programms.</translation>
     </message>
@@ -1674,6 +1478,823 @@ Eine Datei dieses Namens blieb unverändert.</translation>
     <message>
         <source>Graph &quot;%1&quot;.</source>
         <translation>Graph „%1“.</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Open &amp;Graph File...</source>
+        <translation>&amp;Graphdatei öffnen...</translation>
+    </message>
+    <message>
+        <source>Save Graph &amp;File</source>
+        <translation>Graph&amp;datei speichern</translation>
+    </message>
+    <message>
+        <source>Save Graph File &amp;As...</source>
+        <translation>Graphdatei speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Graph Files</source>
+        <translation>&amp;Zuletzt benutzte Graphdateien</translation>
+    </message>
+    <message>
+        <source>            VEMLO HELP
+=====================================================
+Vemlo draws graphs of functions in 3-space. From the
+start menu you pick one of four kinds of graph:
+
+ 1. Surfaces z=f(x,y) in rectangular coordinates.
+ 2. Surfaces z=f(r,t) in cylindrical coordinates,
+    where t stands for the angle theta.
+ 3. Space curves x(t), y(t), z(t).
+ 4. 2-parameter surfaces x(u,v), y(u,v), z(u,v).
+
+A surface is drawn as a mesh of small patches. The
+patches are painted from the farthest to the nearest,
+so the near parts of the surface hide the far parts.
+The upper side and the under side of a surface get
+different colours, and each patch is shaded by the
+angle at which you look at it.
+
+The position of your eye is given in spherical
+coordinates: rho is its distance from the origin,
+theta its angle around the z axis measured from the
+x axis, and phi its angle down from the positive z
+axis. Theta and phi are entered in degrees. Changing
+rho has little effect on the perspective; theta and
+phi decide what you see.
+
+To get started, pick a mode, choose Samples in the
+menu of the graph window, click one of the examples
+and then press the Draw button. Change the domain
+with Edit &gt; Domain if the example suggests one.
+
+=====================================================
+1. ENTERING YOUR FUNCTIONS
+=====================================================
+Choose .Function &gt; Enter Function and type the
+formula, or the three formulas in modes 3 and 4, as
+text. Capital and small letters are the same. Use
+x and y in mode 1, r and t in mode 2, t in mode 3,
+and u and v in mode 4. The letters a, b, c, d, e
+and f are parameters: give their values with
+Edit &gt; Parameters.
+
+Reserved Constants:
+-------------------
+  p       stands for pi = 3.14159...
+  EXP(1)  gives e = 2.71828...
+Note that the letter e is the parameter e, not the
+number e.
+
+Arithmetic Operations:
+----------------------
+  +  addition          -  subtraction
+  *  multiplication    /  division
+  ^  power             ( ) grouping
+Every product needs its star: write 2*x, not 2x.
+Powers group from the right: 2^3^2 = 2^9 = 512.
+A minus sign directly after another operator is not
+allowed in front of a letter: write 2*(-x), not 2*-x.
+
+Built-In Functions:
+-------------------
+Every function takes one argument in parentheses.
+  ^      power               x^3, 2^x, x^(1/3)
+  Abs    absolute value      Abs(x-y)
+  ATan   arctangent          ATan(y/x)
+  Sin    sine (radians)      Sin(x*y)
+  ASin   arcsine             ASin(x/3)
+  Cos    cosine (radians)    Cos(Sqrt(x^2+y^2))
+  ACos   arccosine           ACos(x/3)
+  Tan    tangent (radians)   Tan(x/2)
+  ATan   inverse tangent,    ATan(x)+ATan(y)
+         result in radians
+  Sinh   hyperbolic sine     Sinh(x)
+  Cosh   hyperbolic cosine   Cosh(y)
+  Exp    e to the power      Exp(-x^2-y^2)
+  Ln     natural logarithm   Ln(1+x^2)
+  Log    logarithm base 10   Log(1+y^2)
+  Sqr    square              Sqr(x*y) = (x*y)^2
+  Sqrt   square root         Sqrt(9-x^2-y^2)
+  Round  nearest whole       Round(x)
+         number
+  Trunc  whole part,         Trunc(x)
+         toward zero
+  Int    whole part,         Int(y)
+         toward zero
+  Un     unit step: 1 when   Un(x)*x^2
+         the argument is 0
+         or more, else 0
+  Cut    like Un, but the    Cut(4-x^2-y^2)
+         patches where the
+         argument is below
+         0 are left out
+A negative number raised to a power must have a
+whole number as exponent. Where a function has no
+value (Sqrt of a negative number, Ln of 0, division
+by 0) that part of the graph is left out, and after
+the drawing you are asked to check your functions.
+
+Further Examples:
+-----------------
+  Mode 1:  (2*x^2+3*y^2)*Exp(1-x^2-y^2)
+           5*Sin(x*y)/(x*y)
+           a*x^2+b*y^2
+  Mode 2:  Sin(r)/r
+           r^2*Cos(2*t)
+  Mode 3:  x = Cos(t), y = Sin(t), z = t/5
+  Mode 4:  x = Cos(u)*Sin(v), y = Sin(u)*Sin(v),
+           z = Cos(v)   (a sphere)
+
+=====================================================
+2. OPTIONS FROM THE MAIN MENU
+=====================================================
+1. Rectangular coordinates:
+---------------------------
+Draw button: draws the graph of your function. A
+new graph is painted over the old one; use
+Edit &gt; Clear Screen first for a clean picture.
+Cancel Draw: stops a drawing that takes too long.
+File &gt; List Function Values: lists the values of the
+last drawing; they can be copied, saved or printed.
+Edit &gt; Parameters: values of a, b, c, d, e and f.
+Edit &gt; Domain: the ranges of x and y.
+Edit &gt; Curves: the number of grid curves in each
+direction; more curves give a finer surface.
+Edit &gt; Colors: colours of the drawing, the axes,
+the ticks and the letters.
+Edit &gt; Surface Colors: colours of the upper side,
+the under side and the grid, and shading on or off.
+Edit &gt; Graph Title: a title shown above the graph.
+Edit &gt; Clear Screen: empties the graphing area.
+Axes &gt; Change Axes: the box that carries the axes;
+the graph is fitted into it.
+Axes &gt; Draw Axes: draws the axes again on top.
+View &gt; Change View: enter theta, phi and rho.
+The arrow compass turns the surface in 10 degree
+steps: left and right change theta, up and down
+change phi. The boxes show the angles in degrees.
+Plane &gt; Draw / Edit: a plane through a point with a
+given normal, for example a tangent plane.
+Line &gt; Draw / Edit: a line between two points.
+Box: click Box once to check Draw Box, and click Box
+once more to draw the box around the graph.
+Contours &gt; Draw / Edit: level curves, flat or at
+their heights, with a list of the levels.
+Movie &gt; Create / Play / Edit: the surface turning
+about the z axis, frame by frame.
+
+OPENING GRAPHS:
+---------------
+File &gt; Open Graph reads a BMP, JPEG or PNG picture
+into the graphing area. You can draw over it.
+
+SAVING GRAPHS
+-------------
+File &gt; Save Graph &gt; Save Full Graph saves the graph
+with its title, formulas and parameter values.
+Save Only Inside Rectangle saves the graphing area
+alone. End the file name in .bmp, .jpg or .png to
+choose the kind of picture. Edit &gt; Copy Graph puts
+the graph on the clipboard; Paste Graph brings a
+picture from the clipboard into the graphing area.
+
+SCREENSHOTS ON THE MAC
+----------------------
+Shift-Command-4 lets you drag a rectangle around the
+part of the screen you want; the picture is saved on
+the desktop. Shift-Command-3 takes the whole screen.
+
+2. Cylindrical Coordinates:
+---------------------------
+Enter z as a function of r and t, where t is the
+angle theta in radians. The graphing area is square,
+so circles stay circles. The menu works as for
+rectangular coordinates.
+
+3. Curves in 3-Space:
+---------------------
+Enter x, y and z as functions of t. Edit &gt; Domain
+sets the range of t and Edit &gt; Step the step in t;
+a smaller step gives a smoother curve.
+
+4. 2-Parameter Surfaces:
+------------------------
+Enter x, y and z as functions of u and v. Edit &gt;
+Domain sets the ranges of u and v, and Edit &gt; Curves
+the number of grid curves in each direction.
+=====================================================
+</source>
+        <translation>            VEMLO-HILFE
+=====================================================
+Vemlo zeichnet Graphen von Funktionen im Raum. Im
+Startmenü wählen Sie eine von vier Arten von Graphen:
+
+ 1. Flächen z=f(x,y) in kartesischen Koordinaten.
+ 2. Flächen z=f(r,t) in Zylinderkoordinaten,
+    wobei t für den Winkel theta steht.
+ 3. Raumkurven x(t), y(t), z(t).
+ 4. Flächen mit 2 Parametern x(u,v), y(u,v), z(u,v).
+
+Eine Fläche wird als Netz kleiner Flächenstücke
+gezeichnet. Die Stücke werden vom entferntesten zum
+nächsten gemalt, so verdecken die nahen Teile der
+Fläche die fernen. Oberseite und Unterseite einer
+Fläche bekommen verschiedene Farben, und jedes Stück
+wird nach dem Winkel schattiert, unter dem Sie es
+sehen.
+
+Die Lage Ihres Auges wird in Kugelkoordinaten
+angegeben: rho ist sein Abstand vom Ursprung, theta
+sein Winkel um die z-Achse, von der x-Achse aus
+gemessen, und phi sein Winkel von der positiven
+z-Achse nach unten. Theta und phi werden in Grad
+eingegeben. Eine Änderung von rho wirkt sich kaum
+auf die Perspektive aus; theta und phi entscheiden,
+was Sie sehen.
+
+Für den Anfang wählen Sie einen Modus, dann
+Beispiele im Menü des Graphenfensters, klicken eines
+der Beispiele an und drücken die Schaltfläche
+Zeichnen. Ändern Sie den Definitionsbereich mit
+Bearbeiten &gt; Definitionsbereich, wenn das Beispiel
+einen vorschlägt.
+
+=====================================================
+1. IHRE FUNKTIONEN EINGEBEN
+=====================================================
+Wählen Sie .Funktion &gt; Funktion eingeben und tippen
+Sie die Formel, in den Modi 3 und 4 die drei
+Formeln, als Text ein. Groß- und Kleinbuchstaben
+gelten gleich. Verwenden Sie x und y in Modus 1, r
+und t in Modus 2, t in Modus 3 und u und v in
+Modus 4. Die Buchstaben a, b, c, d, e und f sind
+Parameter: ihre Werte geben Sie mit
+Bearbeiten &gt; Parameter an.
+
+Feste Konstanten:
+-----------------
+  p       steht für pi = 3.14159...
+  EXP(1)  ergibt e = 2.71828...
+Beachten Sie: der Buchstabe e ist der Parameter e,
+nicht die Zahl e.
+
+Rechenzeichen:
+--------------
+  +  Addition          -  Subtraktion
+  *  Multiplikation    /  Division
+  ^  Potenz            ( ) Klammern
+Jedes Produkt braucht seinen Stern: 2*x, nicht 2x.
+Potenzen werden von rechts zusammengefasst:
+2^3^2 = 2^9 = 512.
+Ein Minuszeichen direkt nach einem anderen
+Rechenzeichen ist vor einem Buchstaben nicht
+erlaubt: schreiben Sie 2*(-x), nicht 2*-x.
+
+Eingebaute Funktionen:
+----------------------
+Jede Funktion nimmt ein Argument in Klammern.
+  ^      Potenz              x^3, 2^x, x^(1/3)
+  Abs    Betrag              Abs(x-y)
+  ATan   Arkustangens        ATan(y/x)
+  Sin    Sinus (Bogenmaß)    Sin(x*y)
+  ASin   Arkussinus          ASin(x/3)
+  Cos    Kosinus (Bogenmaß)  Cos(Sqrt(x^2+y^2))
+  ACos   Arkuskosinus        ACos(x/3)
+  Tan    Tangens (Bogenmaß)  Tan(x/2)
+  ATan   Umkehrung des       ATan(x)+ATan(y)
+         Tangens, Ergebnis
+         im Bogenmaß
+  Sinh   Sinus hyperbolicus  Sinh(x)
+  Cosh   Kosinus hyperb.     Cosh(y)
+  Exp    e hoch              Exp(-x^2-y^2)
+  Ln     natürl. Logarithmus Ln(1+x^2)
+  Log    Zehnerlogarithmus   Log(1+y^2)
+  Sqr    Quadrat             Sqr(x*y) = (x*y)^2
+  Sqrt   Quadratwurzel       Sqrt(9-x^2-y^2)
+  Round  nächste ganze       Round(x)
+         Zahl
+  Trunc  ganzer Teil,        Trunc(x)
+         Richtung null
+  Int    ganzer Teil,        Int(y)
+         Richtung null
+  Un     Sprungfunktion: 1,  Un(x)*x^2
+         wenn das Argument
+         0 oder mehr ist,
+         sonst 0
+  Cut    wie Un, aber die    Cut(4-x^2-y^2)
+         Stücke, in denen
+         das Argument unter
+         0 liegt, fallen weg
+Eine negative Zahl darf nur mit einer ganzen Zahl
+potenziert werden. Wo eine Funktion keinen Wert hat
+(Sqrt einer negativen Zahl, Ln von 0, Division
+durch 0), fällt dieser Teil des Graphen weg, und
+nach dem Zeichnen werden Sie gebeten, Ihre
+Funktionen zu prüfen.
+
+Weitere Beispiele:
+------------------
+  Modus 1: (2*x^2+3*y^2)*Exp(1-x^2-y^2)
+           5*Sin(x*y)/(x*y)
+           a*x^2+b*y^2
+  Modus 2: Sin(r)/r
+           r^2*Cos(2*t)
+  Modus 3: x = Cos(t), y = Sin(t), z = t/5
+  Modus 4: x = Cos(u)*Sin(v), y = Sin(u)*Sin(v),
+           z = Cos(v)   (eine Kugel)
+
+=====================================================
+2. BEFEHLE IM HAUPTMENÜ
+=====================================================
+1. Kartesische Koordinaten:
+---------------------------
+Schaltfläche Zeichnen: zeichnet den Graphen Ihrer
+Funktion. Ein neuer Graph wird über den alten
+gemalt; für ein sauberes Bild zuerst
+Bearbeiten &gt; Bildschirm leeren wählen.
+Zeichnen abbrechen: hält eine zu lange Zeichnung an.
+Datei &gt; Funktionswerte auflisten: listet die Werte
+der letzten Zeichnung; sie lassen sich kopieren,
+speichern oder drucken.
+Bearbeiten &gt; Parameter: Werte von a, b, c, d, e, f.
+Bearbeiten &gt; Definitionsbereich: die Bereiche von x
+und y.
+Bearbeiten &gt; Kurven: die Zahl der Gitterkurven in
+jeder Richtung; mehr Kurven ergeben eine feinere
+Fläche.
+Bearbeiten &gt; Farben: Farben der Zeichnung, der
+Achsen, der Teilstriche und der Schrift.
+Bearbeiten &gt; Flächenfarben: Farben der Oberseite,
+der Unterseite und des Gitters, Schattierung an
+oder aus.
+Bearbeiten &gt; Titel des Graphen: ein Titel über dem
+Graphen.
+Bearbeiten &gt; Bildschirm leeren: leert die
+Zeichenfläche.
+Achsen &gt; Achsen ändern: der Quader, der die Achsen
+trägt; der Graph wird in ihn eingepasst.
+Achsen &gt; Achsen zeichnen: zeichnet die Achsen
+erneut obenauf.
+Ansicht &gt; Ansicht ändern: theta, phi und rho
+eingeben.
+Der Pfeilkompass dreht die Fläche in Schritten von
+10 Grad: links und rechts ändern theta, oben und
+unten ändern phi. Die Felder zeigen die Winkel in
+Grad.
+Ebene &gt; Zeichnen / Bearbeiten: eine Ebene durch
+einen Punkt mit gegebenem Normalenvektor, zum
+Beispiel eine Tangentialebene.
+Strecke &gt; Zeichnen / Bearbeiten: eine Strecke
+zwischen zwei Punkten.
+Quader: einmal auf Quader klicken, um Quader
+zeichnen abzuhaken, und noch einmal auf Quader
+klicken, um den Quader um den Graphen zu zeichnen.
+Höhenlinien &gt; Zeichnen / Bearbeiten: Höhenlinien,
+flach oder in ihrer Höhe, mit einer Liste der
+Höhenstufen.
+Film &gt; Erstellen / Abspielen / Bearbeiten: die
+Fläche dreht sich Bild für Bild um die z-Achse.
+
+GRAPHEN ÖFFNEN:
+---------------
+Datei &gt; Graph öffnen liest ein BMP-, JPEG- oder
+PNG-Bild in die Zeichenfläche. Sie können darüber
+zeichnen.
+
+GRAPHEN SPEICHERN
+-----------------
+Datei &gt; Graph speichern &gt; Ganzen Graphen speichern
+speichert den Graphen mit Titel, Formeln und
+Parameterwerten. Nur das Rechteck speichern
+speichert die Zeichenfläche allein. Mit der Endung
+.bmp, .jpg oder .png des Dateinamens wählen Sie die
+Art des Bildes. Bearbeiten &gt; Graph kopieren legt den
+Graphen in die Zwischenablage; Graph einfügen holt
+ein Bild aus der Zwischenablage in die
+Zeichenfläche.
+
+BILDSCHIRMFOTOS AUF DEM MAC
+---------------------------
+Mit Umschalt-Befehl-4 ziehen Sie ein Rechteck um den
+gewünschten Teil des Bildschirms; das Bild wird auf
+dem Schreibtisch gespeichert. Umschalt-Befehl-3
+nimmt den ganzen Bildschirm auf.
+
+2. Zylinderkoordinaten:
+-----------------------
+Geben Sie z als Funktion von r und t ein, wobei t
+der Winkel theta im Bogenmaß ist. Die Zeichenfläche
+ist quadratisch, so bleiben Kreise Kreise. Das Menü
+funktioniert wie bei kartesischen Koordinaten.
+
+3. Kurven im Raum:
+------------------
+Geben Sie x, y und z als Funktionen von t ein.
+Bearbeiten &gt; Definitionsbereich legt den Bereich
+von t fest und Bearbeiten &gt; Schritt die Schrittweite
+in t; eine kleinere Schrittweite ergibt eine
+glattere Kurve.
+
+4. Flächen mit 2 Parametern:
+----------------------------
+Geben Sie x, y und z als Funktionen von u und v
+ein. Bearbeiten &gt; Definitionsbereich legt die
+Bereiche von u und v fest, und Bearbeiten &gt; Kurven
+die Zahl der Gitterkurven in jeder Richtung.
+=====================================================
+</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles aus&amp;wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Parameter Sliders</source>
+        <translation>&amp;Parameter-Schieberegler</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;List Function Values</source>
+        <translation>Funktionswerte auf&amp;listen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Functions</source>
+        <translation>&amp;Frühere Funktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Graph</source>
+        <translation>Graph &amp;öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Graph</source>
+        <translation>Graph &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;Full Graph</source>
+        <translation>&amp;Ganzen Graphen speichern</translation>
+    </message>
+    <message>
+        <source>Save Only &amp;Inside Rectangle</source>
+        <translation>Nur das &amp;Rechteck speichern</translation>
+    </message>
+    <message>
+        <source>Export &amp;Vector Graph...</source>
+        <translation>&amp;Vektorgrafik exportieren...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Movie As...</source>
+        <translation>&amp;Film speichern unter...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Surface Mesh...</source>
+        <translation>Flächen&amp;netz exportieren...</translation>
+    </message>
+    <message>
+        <source>Save Graph at S&amp;cale...</source>
+        <translation>Graph vergrößert spei&amp;chern...</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int Graph</source>
+        <translation>Graph d&amp;rucken</translation>
+    </message>
+    <message>
+        <source>Printer Set&amp;Up</source>
+        <translation>Drucker&amp;einrichtung</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Graph</source>
+        <translation>Graph &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Graph</source>
+        <translation>Graph &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Copy Graph &amp;Description</source>
+        <translation>&amp;Beschreibung des Graphen kopieren</translation>
+    </message>
+    <message>
+        <source>P&amp;arameters</source>
+        <translation>&amp;Parameter</translation>
+    </message>
+    <message>
+        <source>D&amp;omain</source>
+        <translation>&amp;Definitionsbereich</translation>
+    </message>
+    <message>
+        <source>Cur&amp;ves</source>
+        <translation>Kur&amp;ven</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>Sc&amp;hritt</translation>
+    </message>
+    <message>
+        <source>Co&amp;lors</source>
+        <translation>&amp;Farben</translation>
+    </message>
+    <message>
+        <source>Sur&amp;face Colors</source>
+        <translation>Flä&amp;chenfarben</translation>
+    </message>
+    <message>
+        <source>&amp;Graph Title</source>
+        <translation>&amp;Titel des Graphen</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Screen</source>
+        <translation>Bildschirm &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences...</source>
+        <translation>Ei&amp;nstellungen...</translation>
+    </message>
+    <message>
+        <source>.F&amp;unction</source>
+        <translation>.F&amp;unktion</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Function</source>
+        <translation>Funktion &amp;eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Axes</source>
+        <translation>A&amp;chsen</translation>
+    </message>
+    <message>
+        <source>&amp;Change Axes</source>
+        <translation>Achsen ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Draw Axes</source>
+        <translation>Achsen &amp;zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Change View</source>
+        <translation>Ansicht &amp;ändern</translation>
+    </message>
+    <message>
+        <source>Color by &amp;Height...</source>
+        <translation>Nach &amp;Höhe färben...</translation>
+    </message>
+    <message>
+        <source>&amp;True Proportions</source>
+        <translation>&amp;Wahre Proportionen</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Graph</source>
+        <translation>An den Graphen &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Plane</source>
+        <translation>&amp;Ebene</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>&amp;Strecke</translation>
+    </message>
+    <message>
+        <source>&amp;Box</source>
+        <translation>&amp;Quader</translation>
+    </message>
+    <message>
+        <source>&amp;Draw Box</source>
+        <translation>Quader &amp;zeichnen</translation>
+    </message>
+    <message>
+        <source>&amp;Contours</source>
+        <translation>&amp;Höhenlinien</translation>
+    </message>
+    <message>
+        <source>&amp;Movie</source>
+        <translation>&amp;Film</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Samples</source>
+        <translation>Be&amp;ispiele</translation>
+    </message>
+    <message>
+        <source>Vemlo&amp;Help</source>
+        <translation>VemloHi&amp;lfe</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation>&amp;Systemsprache</translation>
+    </message>
+    <message>
+        <source>The language changes when Vemlo starts again.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Vemlo.</translation>
+    </message>
+    <message>
+        <source>a number is expected</source>
+        <translation>eine Zahl wird erwartet</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 liegt außerhalb des Bereichs (%2 bis %3)</translation>
+    </message>
+    <message>
+        <source>once, loop or backAndForth is expected</source>
+        <translation>once, loop oder backAndForth wird erwartet</translation>
+    </message>
+    <message>
+        <source>true or false is expected</source>
+        <translation>true oder false wird erwartet</translation>
+    </message>
+    <message>
+        <source>a colour &quot;#rrggbb&quot; is expected</source>
+        <translation>eine Farbe &quot;#rrggbb&quot; wird erwartet</translation>
+    </message>
+    <message>
+        <source>a list of %1 colours is expected</source>
+        <translation>eine Liste von %1 Farben wird erwartet</translation>
+    </message>
+    <message>
+        <source>colour %1 is not &quot;#rrggbb&quot;</source>
+        <translation>Farbe %1 ist nicht &quot;#rrggbb&quot;</translation>
+    </message>
+    <message>
+        <source>a text is expected</source>
+        <translation>ein Text wird erwartet</translation>
+    </message>
+    <message>
+        <source>the title is longer than 50 characters</source>
+        <translation>der Titel ist länger als 50 Zeichen</translation>
+    </message>
+    <message>
+        <source>the formula is too long</source>
+        <translation>die Formel ist zu lang</translation>
+    </message>
+    <message>
+        <source>the formula &quot;%1&quot; does not read</source>
+        <translation>die Formel &quot;%1&quot; ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>viridis, cividis, diverging or grey is expected</source>
+        <translation>viridis, cividis, diverging oder grey wird erwartet</translation>
+    </message>
+    <message>
+        <source>drawn or box is expected</source>
+        <translation>drawn oder box wird erwartet</translation>
+    </message>
+    <message>
+        <source>a whole number is expected</source>
+        <translation>eine ganze Zahl wird erwartet</translation>
+    </message>
+    <message>
+        <source>key %1: %2</source>
+        <translation>Schlüssel %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>die Datei ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>line 1: the file is not a Vemlo graph file</source>
+        <translation>Zeile 1: die Datei ist keine Vemlo-Graphdatei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is expected: this is not a Vemlo graph file</source>
+        <translation>&quot;%1&quot; wird erwartet: dies ist keine Vemlo-Graphdatei</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 is expected</source>
+        <translation>eine ganze Zahl ab 1 wird erwartet</translation>
+    </message>
+    <message>
+        <source>1, 2, 3, 4 or 5 is expected</source>
+        <translation>1, 2, 3, 4 oder 5 wird erwartet</translation>
+    </message>
+    <message>
+        <source>a group of entries { ... } is expected</source>
+        <translation>eine Gruppe von Einträgen { ... } wird erwartet</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The formula is nested too deeply; write it in simpler parts.</source>
+        <translation>Die Formel ist zu tief verschachtelt; schreiben Sie sie in einfacheren Teilen.</translation>
+    </message>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>Die Formel ist leer.</translation>
+    </message>
+    <message>
+        <source>Write a decimal point, not a comma: 0.5, not 0,5.</source>
+        <translation>Schreiben Sie einen Dezimalpunkt, kein Komma: 0.5, nicht 0,5.</translation>
+    </message>
+    <message>
+        <source>Write p for pi.</source>
+        <translation>Schreiben Sie p für pi.</translation>
+    </message>
+    <message>
+        <source>This ) has no ( before it.</source>
+        <translation>Vor dieser ) steht keine (.</translation>
+    </message>
+    <message>
+        <source>A ( is not closed: add a ).</source>
+        <translation>Eine ( ist nicht geschlossen: fügen Sie eine ) hinzu.</translation>
+    </message>
+    <message>
+        <source>A function takes its argument in parentheses: Sin(x).</source>
+        <translation>Eine Funktion nimmt ihr Argument in Klammern: Sin(x).</translation>
+    </message>
+    <message>
+        <source>Write * between a number and what follows: 2*x, not 2x.</source>
+        <translation>Schreiben Sie * zwischen eine Zahl und das Folgende: 2*x, nicht 2x.</translation>
+    </message>
+    <message>
+        <source>An operator (+ - * / ^) is missing here.</source>
+        <translation>Hier fehlt ein Rechenzeichen (+ - * / ^).</translation>
+    </message>
+    <message>
+        <source>The formula ends too early: a number or a letter is missing.</source>
+        <translation>Die Formel endet zu früh: eine Zahl oder ein Buchstabe fehlt.</translation>
+    </message>
+    <message>
+        <source>A number or a letter is missing here.</source>
+        <translation>Hier fehlt eine Zahl oder ein Buchstabe.</translation>
+    </message>
+    <message>
+        <source>Unknown function %1: the 19 functions are listed in VemloHelp.</source>
+        <translation>Unbekannte Funktion %1: die 19 Funktionen stehen in der VemloHilfe.</translation>
+    </message>
+    <message>
+        <source>Unknown name %1: the letters are x y r t u v, a to f, and p for pi.</source>
+        <translation>Unbekannter Name %1: die Buchstaben sind x y r t u v, a bis f und p für pi.</translation>
+    </message>
+    <message>
+        <source>The character %1 has no meaning in a formula.</source>
+        <translation>Das Zeichen %1 hat in einer Formel keine Bedeutung.</translation>
+    </message>
+    <message>
+        <source>at character %1: %2</source>
+        <translation>bei Zeichen %1: %2</translation>
     </message>
 </context>
 </TS>

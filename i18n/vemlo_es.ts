@@ -914,22 +914,6 @@ Do you want to replace it?</source>
         <translation>Archivos de gráfica de Vemlo (*.vemlo)</translation>
     </message>
     <message>
-        <source>Open Graph File...</source>
-        <translation>Abrir archivo de gráfica...</translation>
-    </message>
-    <message>
-        <source>Save Graph File</source>
-        <translation>Guardar archivo de gráfica</translation>
-    </message>
-    <message>
-        <source>Save Graph File As...</source>
-        <translation>Guardar archivo de gráfica como...</translation>
-    </message>
-    <message>
-        <source>Recent Graph Files</source>
-        <translation>Archivos de gráfica recientes</translation>
-    </message>
-    <message>
         <source>The graph file %1 cannot be opened:
 %2</source>
         <translation>No se puede abrir el archivo de gráfica %1:
@@ -1014,10 +998,6 @@ Un archivo con ese nombre se dejó como estaba.</translation>
     <message>
         <source> Draw a Line</source>
         <translation> Dibujar un segmento</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Scale to a size in millimetres</source>
@@ -1368,182 +1348,6 @@ Un archivo con ese nombre se dejó como estaba.</translation>
         <translation>Dibujar</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>List Function Values</source>
-        <translation>Listar valores de la función</translation>
-    </message>
-    <message>
-        <source>Previous Functions</source>
-        <translation>Funciones anteriores</translation>
-    </message>
-    <message>
-        <source>Open Graph</source>
-        <translation>Abrir gráfica</translation>
-    </message>
-    <message>
-        <source>Save Graph</source>
-        <translation>Guardar gráfica</translation>
-    </message>
-    <message>
-        <source>Save Full Graph</source>
-        <translation>Guardar la gráfica entera</translation>
-    </message>
-    <message>
-        <source>Save Only Inside Rectangle</source>
-        <translation>Guardar solo el interior del rectángulo</translation>
-    </message>
-    <message>
-        <source>Export Vector Graph...</source>
-        <translation>Exportar gráfica vectorial...</translation>
-    </message>
-    <message>
-        <source>Save Movie As...</source>
-        <translation>Guardar película como...</translation>
-    </message>
-    <message>
-        <source>Export Surface Mesh...</source>
-        <translation>Exportar malla de la superficie...</translation>
-    </message>
-    <message>
-        <source>Save Graph at Scale...</source>
-        <translation>Guardar la gráfica a escala...</translation>
-    </message>
-    <message>
-        <source>Print Graph</source>
-        <translation>Imprimir gráfica</translation>
-    </message>
-    <message>
-        <source>Printer SetUp</source>
-        <translation>Configurar impresora</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>Copy Graph</source>
-        <translation>Copiar gráfica</translation>
-    </message>
-    <message>
-        <source>Paste Graph</source>
-        <translation>Pegar gráfica</translation>
-    </message>
-    <message>
-        <source>Copy Graph Description</source>
-        <translation>Copiar la descripción de la gráfica</translation>
-    </message>
-    <message>
-        <source>Domain</source>
-        <translation>Dominio</translation>
-    </message>
-    <message>
-        <source>Curves</source>
-        <translation>Curvas</translation>
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation>Colores</translation>
-    </message>
-    <message>
-        <source>Surface Colors</source>
-        <translation>Colores de la superficie</translation>
-    </message>
-    <message>
-        <source>Clear Screen</source>
-        <translation>Borrar pantalla</translation>
-    </message>
-    <message>
-        <source>Preferences...</source>
-        <translation>Preferencias...</translation>
-    </message>
-    <message>
-        <source>.Function</source>
-        <translation>.Función</translation>
-    </message>
-    <message>
-        <source>Enter Function</source>
-        <translation>Introducir función</translation>
-    </message>
-    <message>
-        <source>Change Axes</source>
-        <translation>Cambiar ejes</translation>
-    </message>
-    <message>
-        <source>Draw Axes</source>
-        <translation>Dibujar ejes</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Vista</translation>
-    </message>
-    <message>
-        <source>Change View</source>
-        <translation>Cambiar vista</translation>
-    </message>
-    <message>
-        <source>Color by Height...</source>
-        <translation>Colorear por altura...</translation>
-    </message>
-    <message>
-        <source>True Proportions</source>
-        <translation>Proporciones reales</translation>
-    </message>
-    <message>
-        <source>Fit to Graph</source>
-        <translation>Ajustar a la gráfica</translation>
-    </message>
-    <message>
-        <source>Plane</source>
-        <translation>Plano</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Segmento</translation>
-    </message>
-    <message>
-        <source>Box</source>
-        <translation>Caja</translation>
-    </message>
-    <message>
-        <source>Draw Box</source>
-        <translation>Dibujar caja</translation>
-    </message>
-    <message>
-        <source>Contours</source>
-        <translation>Curvas de nivel</translation>
-    </message>
-    <message>
-        <source>Movie</source>
-        <translation>Película</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Samples</source>
-        <translation>Ejemplos</translation>
-    </message>
-    <message>
-        <source>VemloHelp</source>
-        <translation>AyudaVemlo</translation>
-    </message>
-    <message>
         <source>The preferences could not be saved; they hold until the program ends.</source>
         <translation>No se pudieron guardar las preferencias; valen hasta que termine el programa.</translation>
     </message>
@@ -1674,6 +1478,815 @@ Un archivo con ese nombre se dejó como estaba.</translation>
     <message>
         <source>Graph &quot;%1&quot;.</source>
         <translation>Gráfica «%1».</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Open &amp;Graph File...</source>
+        <translation>Abrir a&amp;rchivo de gráfica...</translation>
+    </message>
+    <message>
+        <source>Save Graph &amp;File</source>
+        <translation>Guardar arc&amp;hivo de gráfica</translation>
+    </message>
+    <message>
+        <source>Save Graph File &amp;As...</source>
+        <translation>Guardar archivo de gráfica c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Graph Files</source>
+        <translation>Archivos de gráfica recie&amp;ntes</translation>
+    </message>
+    <message>
+        <source>            VEMLO HELP
+=====================================================
+Vemlo draws graphs of functions in 3-space. From the
+start menu you pick one of four kinds of graph:
+
+ 1. Surfaces z=f(x,y) in rectangular coordinates.
+ 2. Surfaces z=f(r,t) in cylindrical coordinates,
+    where t stands for the angle theta.
+ 3. Space curves x(t), y(t), z(t).
+ 4. 2-parameter surfaces x(u,v), y(u,v), z(u,v).
+
+A surface is drawn as a mesh of small patches. The
+patches are painted from the farthest to the nearest,
+so the near parts of the surface hide the far parts.
+The upper side and the under side of a surface get
+different colours, and each patch is shaded by the
+angle at which you look at it.
+
+The position of your eye is given in spherical
+coordinates: rho is its distance from the origin,
+theta its angle around the z axis measured from the
+x axis, and phi its angle down from the positive z
+axis. Theta and phi are entered in degrees. Changing
+rho has little effect on the perspective; theta and
+phi decide what you see.
+
+To get started, pick a mode, choose Samples in the
+menu of the graph window, click one of the examples
+and then press the Draw button. Change the domain
+with Edit &gt; Domain if the example suggests one.
+
+=====================================================
+1. ENTERING YOUR FUNCTIONS
+=====================================================
+Choose .Function &gt; Enter Function and type the
+formula, or the three formulas in modes 3 and 4, as
+text. Capital and small letters are the same. Use
+x and y in mode 1, r and t in mode 2, t in mode 3,
+and u and v in mode 4. The letters a, b, c, d, e
+and f are parameters: give their values with
+Edit &gt; Parameters.
+
+Reserved Constants:
+-------------------
+  p       stands for pi = 3.14159...
+  EXP(1)  gives e = 2.71828...
+Note that the letter e is the parameter e, not the
+number e.
+
+Arithmetic Operations:
+----------------------
+  +  addition          -  subtraction
+  *  multiplication    /  division
+  ^  power             ( ) grouping
+Every product needs its star: write 2*x, not 2x.
+Powers group from the right: 2^3^2 = 2^9 = 512.
+A minus sign directly after another operator is not
+allowed in front of a letter: write 2*(-x), not 2*-x.
+
+Built-In Functions:
+-------------------
+Every function takes one argument in parentheses.
+  ^      power               x^3, 2^x, x^(1/3)
+  Abs    absolute value      Abs(x-y)
+  ATan   arctangent          ATan(y/x)
+  Sin    sine (radians)      Sin(x*y)
+  ASin   arcsine             ASin(x/3)
+  Cos    cosine (radians)    Cos(Sqrt(x^2+y^2))
+  ACos   arccosine           ACos(x/3)
+  Tan    tangent (radians)   Tan(x/2)
+  ATan   inverse tangent,    ATan(x)+ATan(y)
+         result in radians
+  Sinh   hyperbolic sine     Sinh(x)
+  Cosh   hyperbolic cosine   Cosh(y)
+  Exp    e to the power      Exp(-x^2-y^2)
+  Ln     natural logarithm   Ln(1+x^2)
+  Log    logarithm base 10   Log(1+y^2)
+  Sqr    square              Sqr(x*y) = (x*y)^2
+  Sqrt   square root         Sqrt(9-x^2-y^2)
+  Round  nearest whole       Round(x)
+         number
+  Trunc  whole part,         Trunc(x)
+         toward zero
+  Int    whole part,         Int(y)
+         toward zero
+  Un     unit step: 1 when   Un(x)*x^2
+         the argument is 0
+         or more, else 0
+  Cut    like Un, but the    Cut(4-x^2-y^2)
+         patches where the
+         argument is below
+         0 are left out
+A negative number raised to a power must have a
+whole number as exponent. Where a function has no
+value (Sqrt of a negative number, Ln of 0, division
+by 0) that part of the graph is left out, and after
+the drawing you are asked to check your functions.
+
+Further Examples:
+-----------------
+  Mode 1:  (2*x^2+3*y^2)*Exp(1-x^2-y^2)
+           5*Sin(x*y)/(x*y)
+           a*x^2+b*y^2
+  Mode 2:  Sin(r)/r
+           r^2*Cos(2*t)
+  Mode 3:  x = Cos(t), y = Sin(t), z = t/5
+  Mode 4:  x = Cos(u)*Sin(v), y = Sin(u)*Sin(v),
+           z = Cos(v)   (a sphere)
+
+=====================================================
+2. OPTIONS FROM THE MAIN MENU
+=====================================================
+1. Rectangular coordinates:
+---------------------------
+Draw button: draws the graph of your function. A
+new graph is painted over the old one; use
+Edit &gt; Clear Screen first for a clean picture.
+Cancel Draw: stops a drawing that takes too long.
+File &gt; List Function Values: lists the values of the
+last drawing; they can be copied, saved or printed.
+Edit &gt; Parameters: values of a, b, c, d, e and f.
+Edit &gt; Domain: the ranges of x and y.
+Edit &gt; Curves: the number of grid curves in each
+direction; more curves give a finer surface.
+Edit &gt; Colors: colours of the drawing, the axes,
+the ticks and the letters.
+Edit &gt; Surface Colors: colours of the upper side,
+the under side and the grid, and shading on or off.
+Edit &gt; Graph Title: a title shown above the graph.
+Edit &gt; Clear Screen: empties the graphing area.
+Axes &gt; Change Axes: the box that carries the axes;
+the graph is fitted into it.
+Axes &gt; Draw Axes: draws the axes again on top.
+View &gt; Change View: enter theta, phi and rho.
+The arrow compass turns the surface in 10 degree
+steps: left and right change theta, up and down
+change phi. The boxes show the angles in degrees.
+Plane &gt; Draw / Edit: a plane through a point with a
+given normal, for example a tangent plane.
+Line &gt; Draw / Edit: a line between two points.
+Box: click Box once to check Draw Box, and click Box
+once more to draw the box around the graph.
+Contours &gt; Draw / Edit: level curves, flat or at
+their heights, with a list of the levels.
+Movie &gt; Create / Play / Edit: the surface turning
+about the z axis, frame by frame.
+
+OPENING GRAPHS:
+---------------
+File &gt; Open Graph reads a BMP, JPEG or PNG picture
+into the graphing area. You can draw over it.
+
+SAVING GRAPHS
+-------------
+File &gt; Save Graph &gt; Save Full Graph saves the graph
+with its title, formulas and parameter values.
+Save Only Inside Rectangle saves the graphing area
+alone. End the file name in .bmp, .jpg or .png to
+choose the kind of picture. Edit &gt; Copy Graph puts
+the graph on the clipboard; Paste Graph brings a
+picture from the clipboard into the graphing area.
+
+SCREENSHOTS ON THE MAC
+----------------------
+Shift-Command-4 lets you drag a rectangle around the
+part of the screen you want; the picture is saved on
+the desktop. Shift-Command-3 takes the whole screen.
+
+2. Cylindrical Coordinates:
+---------------------------
+Enter z as a function of r and t, where t is the
+angle theta in radians. The graphing area is square,
+so circles stay circles. The menu works as for
+rectangular coordinates.
+
+3. Curves in 3-Space:
+---------------------
+Enter x, y and z as functions of t. Edit &gt; Domain
+sets the range of t and Edit &gt; Step the step in t;
+a smaller step gives a smoother curve.
+
+4. 2-Parameter Surfaces:
+------------------------
+Enter x, y and z as functions of u and v. Edit &gt;
+Domain sets the ranges of u and v, and Edit &gt; Curves
+the number of grid curves in each direction.
+=====================================================
+</source>
+        <translation>            AYUDA DE VEMLO
+=====================================================
+Vemlo dibuja gráficas de funciones en el espacio. En
+el menú de inicio elige uno de cuatro tipos de
+gráfica:
+
+ 1. Superficies z=f(x,y) en coordenadas cartesianas.
+ 2. Superficies z=f(r,t) en coordenadas cilíndricas,
+    donde t representa el ángulo theta.
+ 3. Curvas en el espacio x(t), y(t), z(t).
+ 4. Superficies de 2 parámetros x(u,v), y(u,v),
+    z(u,v).
+
+Una superficie se dibuja como una malla de pequeños
+trozos. Los trozos se pintan del más lejano al más
+cercano, así las partes cercanas de la superficie
+tapan las lejanas. La cara de arriba y la de abajo
+de una superficie tienen colores distintos, y cada
+trozo se sombrea según el ángulo con que lo mira.
+
+La posición de su ojo se da en coordenadas
+esféricas: rho es su distancia al origen, theta su
+ángulo alrededor del eje z medido desde el eje x, y
+phi su ángulo hacia abajo desde el eje z positivo.
+Theta y phi se introducen en grados. Cambiar rho
+apenas afecta a la perspectiva; theta y phi deciden
+lo que se ve.
+
+Para empezar, elija un modo, elija Ejemplos en el
+menú de la ventana de la gráfica, haga clic en uno
+de los ejemplos y pulse el botón Dibujar. Cambie el
+dominio con Editar &gt; Dominio si el ejemplo propone
+uno.
+
+=====================================================
+1. INTRODUCIR SUS FUNCIONES
+=====================================================
+Elija .Función &gt; Introducir función y escriba la
+fórmula, o las tres fórmulas en los modos 3 y 4,
+como texto. Mayúsculas y minúsculas valen lo mismo.
+Use x e y en el modo 1, r y t en el modo 2, t en el
+modo 3, y u y v en el modo 4. Las letras a, b, c, d,
+e y f son parámetros: dé sus valores con
+Editar &gt; Parámetros.
+
+Constantes reservadas:
+----------------------
+  p       representa pi = 3.14159...
+  EXP(1)  da e = 2.71828...
+Observe que la letra e es el parámetro e, no el
+número e.
+
+Operaciones aritméticas:
+------------------------
+  +  suma              -  resta
+  *  multiplicación    /  división
+  ^  potencia          ( ) agrupación
+Todo producto necesita su asterisco: escriba 2*x,
+no 2x.
+Las potencias se agrupan desde la derecha:
+2^3^2 = 2^9 = 512.
+Un signo menos justo después de otro operador no
+está permitido delante de una letra: escriba
+2*(-x), no 2*-x.
+
+Funciones incorporadas:
+-----------------------
+Cada función toma un argumento entre paréntesis.
+  ^      potencia            x^3, 2^x, x^(1/3)
+  Abs    valor absoluto      Abs(x-y)
+  ATan   arcotangente        ATan(y/x)
+  Sin    seno (radianes)     Sin(x*y)
+  ASin   arcoseno            ASin(x/3)
+  Cos    coseno (radianes)   Cos(Sqrt(x^2+y^2))
+  ACos   arcocoseno          ACos(x/3)
+  Tan    tangente (rad.)     Tan(x/2)
+  ATan   tangente inversa,   ATan(x)+ATan(y)
+         resultado en
+         radianes
+  Sinh   seno hiperbólico    Sinh(x)
+  Cosh   coseno hiperbólico  Cosh(y)
+  Exp    e elevado a         Exp(-x^2-y^2)
+  Ln     logaritmo natural   Ln(1+x^2)
+  Log    logaritmo base 10   Log(1+y^2)
+  Sqr    cuadrado            Sqr(x*y) = (x*y)^2
+  Sqrt   raíz cuadrada       Sqrt(9-x^2-y^2)
+  Round  entero más          Round(x)
+         cercano
+  Trunc  parte entera,       Trunc(x)
+         hacia cero
+  Int    parte entera,       Int(y)
+         hacia cero
+  Un     escalón unidad: 1   Un(x)*x^2
+         cuando el argumento
+         es 0 o más, si no 0
+  Cut    como Un, pero los   Cut(4-x^2-y^2)
+         trozos donde el
+         argumento es menor
+         que 0 se omiten
+Un número negativo elevado a una potencia debe tener
+un número entero como exponente. Donde una función
+no tiene valor (Sqrt de un número negativo, Ln de 0,
+división entre 0) esa parte de la gráfica se omite,
+y después del dibujo se le pide que revise sus
+funciones.
+
+Más ejemplos:
+-------------
+  Modo 1:  (2*x^2+3*y^2)*Exp(1-x^2-y^2)
+           5*Sin(x*y)/(x*y)
+           a*x^2+b*y^2
+  Modo 2:  Sin(r)/r
+           r^2*Cos(2*t)
+  Modo 3:  x = Cos(t), y = Sin(t), z = t/5
+  Modo 4:  x = Cos(u)*Sin(v), y = Sin(u)*Sin(v),
+           z = Cos(v)   (una esfera)
+
+=====================================================
+2. OPCIONES DEL MENÚ PRINCIPAL
+=====================================================
+1. Coordenadas cartesianas:
+---------------------------
+Botón Dibujar: dibuja la gráfica de su función. Una
+gráfica nueva se pinta encima de la anterior; use
+antes Editar &gt; Borrar pantalla para una imagen
+limpia.
+Cancelar dibujo: detiene un dibujo que tarda
+demasiado.
+Archivo &gt; Listar valores de la función: lista los
+valores del último dibujo; se pueden copiar,
+guardar o imprimir.
+Editar &gt; Parámetros: valores de a, b, c, d, e y f.
+Editar &gt; Dominio: los rangos de x y de y.
+Editar &gt; Curvas: el número de curvas de la malla en
+cada dirección; más curvas dan una superficie más
+fina.
+Editar &gt; Colores: colores del dibujo, los ejes, las
+marcas y las letras.
+Editar &gt; Colores de la superficie: colores de la
+cara de arriba, la de abajo y la malla, y el
+sombreado activado o no.
+Editar &gt; Título de la gráfica: un título sobre la
+gráfica.
+Editar &gt; Borrar pantalla: vacía el área de dibujo.
+Ejes &gt; Cambiar ejes: la caja que lleva los ejes; la
+gráfica se ajusta dentro de ella.
+Ejes &gt; Dibujar ejes: vuelve a dibujar los ejes
+encima.
+Vista &gt; Cambiar vista: introduzca theta, phi y rho.
+La brújula de flechas gira la superficie en pasos
+de 10 grados: izquierda y derecha cambian theta,
+arriba y abajo cambian phi. Las casillas muestran
+los ángulos en grados.
+Plano &gt; Dibujar / Editar: un plano por un punto con
+una normal dada, por ejemplo un plano tangente.
+Segmento &gt; Dibujar / Editar: un segmento entre dos
+puntos.
+Caja: haga clic una vez en Caja para marcar Dibujar
+caja, y otra vez en Caja para dibujar la caja
+alrededor de la gráfica.
+Curvas de nivel &gt; Dibujar / Editar: curvas de nivel,
+planas o a su altura, con una lista de los niveles.
+Película &gt; Crear / Reproducir / Editar: la
+superficie girando alrededor del eje z, fotograma a
+fotograma.
+
+ABRIR GRÁFICAS:
+---------------
+Archivo &gt; Abrir gráfica lee una imagen BMP, JPEG o
+PNG en el área de dibujo. Puede dibujar encima.
+
+GUARDAR GRÁFICAS
+----------------
+Archivo &gt; Guardar gráfica &gt; Guardar la gráfica
+entera guarda la gráfica con su título, fórmulas y
+valores de los parámetros. Guardar solo el interior
+del rectángulo guarda solo el área de dibujo.
+Termine el nombre del archivo en .bmp, .jpg o .png
+para elegir el tipo de imagen. Editar &gt; Copiar
+gráfica pone la gráfica en el portapapeles; Pegar
+gráfica trae una imagen del portapapeles al área de
+dibujo.
+
+CAPTURAS DE PANTALLA EN EL MAC
+------------------------------
+Mayúsculas-Comando-4 le deja arrastrar un
+rectángulo alrededor de la parte de la pantalla que
+quiera; la imagen se guarda en el escritorio.
+Mayúsculas-Comando-3 toma la pantalla entera.
+
+2. Coordenadas cilíndricas:
+---------------------------
+Introduzca z como función de r y t, donde t es el
+ángulo theta en radianes. El área de dibujo es
+cuadrada, así los círculos siguen siendo círculos.
+El menú funciona como en coordenadas cartesianas.
+
+3. Curvas en el espacio:
+------------------------
+Introduzca x, y y z como funciones de t. Editar &gt;
+Dominio fija el rango de t y Editar &gt; Paso el paso
+en t; un paso más pequeño da una curva más suave.
+
+4. Superficies de 2 parámetros:
+-------------------------------
+Introduzca x, y y z como funciones de u y v. Editar
+&gt; Dominio fija los rangos de u y v, y Editar &gt;
+Curvas el número de curvas de la malla en cada
+dirección.
+=====================================================
+</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccion&amp;ar todo</translation>
+    </message>
+    <message>
+        <source>&amp;Parameter Sliders</source>
+        <translation>&amp;Deslizadores de parámetros</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;List Function Values</source>
+        <translation>&amp;Listar valores de la función</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Functions</source>
+        <translation>Funciones &amp;anteriores</translation>
+    </message>
+    <message>
+        <source>&amp;Open Graph</source>
+        <translation>Abrir &amp;gráfica</translation>
+    </message>
+    <message>
+        <source>&amp;Save Graph</source>
+        <translation>G&amp;uardar gráfica</translation>
+    </message>
+    <message>
+        <source>Save &amp;Full Graph</source>
+        <translation>Guardar la gráfica &amp;entera</translation>
+    </message>
+    <message>
+        <source>Save Only &amp;Inside Rectangle</source>
+        <translation>Guardar solo el &amp;interior del rectángulo</translation>
+    </message>
+    <message>
+        <source>Export &amp;Vector Graph...</source>
+        <translation>Exportar gráfica &amp;vectorial...</translation>
+    </message>
+    <message>
+        <source>Save &amp;Movie As...</source>
+        <translation>Guardar &amp;película como...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Surface Mesh...</source>
+        <translation>Exportar &amp;malla de la superficie...</translation>
+    </message>
+    <message>
+        <source>Save Graph at S&amp;cale...</source>
+        <translation>Guardar la gráfica a es&amp;cala...</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int Graph</source>
+        <translation>&amp;Imprimir gráfica</translation>
+    </message>
+    <message>
+        <source>Printer Set&amp;Up</source>
+        <translation>&amp;Configurar impresora</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Graph</source>
+        <translation>&amp;Copiar gráfica</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Graph</source>
+        <translation>&amp;Pegar gráfica</translation>
+    </message>
+    <message>
+        <source>Copy Graph &amp;Description</source>
+        <translation>Copiar la descripció&amp;n de la gráfica</translation>
+    </message>
+    <message>
+        <source>P&amp;arameters</source>
+        <translation>P&amp;arámetros</translation>
+    </message>
+    <message>
+        <source>D&amp;omain</source>
+        <translation>D&amp;ominio</translation>
+    </message>
+    <message>
+        <source>Cur&amp;ves</source>
+        <translation>C&amp;urvas</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>Pa&amp;so</translation>
+    </message>
+    <message>
+        <source>Co&amp;lors</source>
+        <translation>Co&amp;lores</translation>
+    </message>
+    <message>
+        <source>Sur&amp;face Colors</source>
+        <translation>Colores de la superf&amp;icie</translation>
+    </message>
+    <message>
+        <source>&amp;Graph Title</source>
+        <translation>&amp;Título de la gráfica</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Screen</source>
+        <translation>&amp;Borrar pantalla</translation>
+    </message>
+    <message>
+        <source>Pr&amp;eferences...</source>
+        <translation>Pr&amp;eferencias...</translation>
+    </message>
+    <message>
+        <source>.F&amp;unction</source>
+        <translation>.F&amp;unción</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Function</source>
+        <translation>&amp;Introducir función</translation>
+    </message>
+    <message>
+        <source>&amp;Axes</source>
+        <translation>E&amp;jes</translation>
+    </message>
+    <message>
+        <source>&amp;Change Axes</source>
+        <translation>&amp;Cambiar ejes</translation>
+    </message>
+    <message>
+        <source>&amp;Draw Axes</source>
+        <translation>&amp;Dibujar ejes</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Vista</translation>
+    </message>
+    <message>
+        <source>&amp;Change View</source>
+        <translation>&amp;Cambiar vista</translation>
+    </message>
+    <message>
+        <source>Color by &amp;Height...</source>
+        <translation>Colorear por &amp;altura...</translation>
+    </message>
+    <message>
+        <source>&amp;True Proportions</source>
+        <translation>&amp;Proporciones reales</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Graph</source>
+        <translation>A&amp;justar a la gráfica</translation>
+    </message>
+    <message>
+        <source>&amp;Plane</source>
+        <translation>&amp;Plano</translation>
+    </message>
+    <message>
+        <source>&amp;Draw</source>
+        <translation>&amp;Dibujar</translation>
+    </message>
+    <message>
+        <source>&amp;Line</source>
+        <translation>Se&amp;gmento</translation>
+    </message>
+    <message>
+        <source>&amp;Box</source>
+        <translation>&amp;Caja</translation>
+    </message>
+    <message>
+        <source>&amp;Draw Box</source>
+        <translation>&amp;Dibujar caja</translation>
+    </message>
+    <message>
+        <source>&amp;Contours</source>
+        <translation>Curvas de &amp;nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Movie</source>
+        <translation>Pe&amp;lícula</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Crear</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>&amp;Samples</source>
+        <translation>Ejemplo&amp;s</translation>
+    </message>
+    <message>
+        <source>Vemlo&amp;Help</source>
+        <translation>A&amp;yudaVemlo</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;System Language</source>
+        <translation>Idioma del &amp;sistema</translation>
+    </message>
+    <message>
+        <source>The language changes when Vemlo starts again.</source>
+        <translation>El idioma cambia cuando Vemlo se inicie de nuevo.</translation>
+    </message>
+    <message>
+        <source>a number is expected</source>
+        <translation>se espera un número</translation>
+    </message>
+    <message>
+        <source>%1 is out of range (%2 to %3)</source>
+        <translation>%1 está fuera del rango (%2 a %3)</translation>
+    </message>
+    <message>
+        <source>once, loop or backAndForth is expected</source>
+        <translation>se espera once, loop o backAndForth</translation>
+    </message>
+    <message>
+        <source>true or false is expected</source>
+        <translation>se espera true o false</translation>
+    </message>
+    <message>
+        <source>a colour &quot;#rrggbb&quot; is expected</source>
+        <translation>se espera un color &quot;#rrggbb&quot;</translation>
+    </message>
+    <message>
+        <source>a list of %1 colours is expected</source>
+        <translation>se espera una lista de %1 colores</translation>
+    </message>
+    <message>
+        <source>colour %1 is not &quot;#rrggbb&quot;</source>
+        <translation>el color %1 no es &quot;#rrggbb&quot;</translation>
+    </message>
+    <message>
+        <source>a text is expected</source>
+        <translation>se espera un texto</translation>
+    </message>
+    <message>
+        <source>the title is longer than 50 characters</source>
+        <translation>el título tiene más de 50 caracteres</translation>
+    </message>
+    <message>
+        <source>the formula is too long</source>
+        <translation>la fórmula es demasiado larga</translation>
+    </message>
+    <message>
+        <source>the formula &quot;%1&quot; does not read</source>
+        <translation>la fórmula &quot;%1&quot; no se puede leer</translation>
+    </message>
+    <message>
+        <source>viridis, cividis, diverging or grey is expected</source>
+        <translation>se espera viridis, cividis, diverging o grey</translation>
+    </message>
+    <message>
+        <source>drawn or box is expected</source>
+        <translation>se espera drawn o box</translation>
+    </message>
+    <message>
+        <source>a whole number is expected</source>
+        <translation>se espera un número entero</translation>
+    </message>
+    <message>
+        <source>key %1: %2</source>
+        <translation>clave %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>el archivo ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>line 1: the file is not a Vemlo graph file</source>
+        <translation>línea 1: el archivo no es un archivo de gráfica de Vemlo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is expected: this is not a Vemlo graph file</source>
+        <translation>se espera &quot;%1&quot;: esto no es un archivo de gráfica de Vemlo</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 is expected</source>
+        <translation>se espera un número entero desde 1</translation>
+    </message>
+    <message>
+        <source>1, 2, 3, 4 or 5 is expected</source>
+        <translation>se espera 1, 2, 3, 4 o 5</translation>
+    </message>
+    <message>
+        <source>a group of entries { ... } is expected</source>
+        <translation>se espera un grupo de entradas { ... }</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>The formula is nested too deeply; write it in simpler parts.</source>
+        <translation>La fórmula está anidada demasiado; escríbala en partes más sencillas.</translation>
+    </message>
+    <message>
+        <source>The formula is empty.</source>
+        <translation>La fórmula está vacía.</translation>
+    </message>
+    <message>
+        <source>Write a decimal point, not a comma: 0.5, not 0,5.</source>
+        <translation>Escriba un punto decimal, no una coma: 0.5, no 0,5.</translation>
+    </message>
+    <message>
+        <source>Write p for pi.</source>
+        <translation>Escriba p para pi.</translation>
+    </message>
+    <message>
+        <source>This ) has no ( before it.</source>
+        <translation>Este ) no tiene ningún ( antes.</translation>
+    </message>
+    <message>
+        <source>A ( is not closed: add a ).</source>
+        <translation>Un ( no está cerrado: añada un ).</translation>
+    </message>
+    <message>
+        <source>A function takes its argument in parentheses: Sin(x).</source>
+        <translation>Una función toma su argumento entre paréntesis: Sin(x).</translation>
+    </message>
+    <message>
+        <source>Write * between a number and what follows: 2*x, not 2x.</source>
+        <translation>Escriba * entre un número y lo que sigue: 2*x, no 2x.</translation>
+    </message>
+    <message>
+        <source>An operator (+ - * / ^) is missing here.</source>
+        <translation>Aquí falta un operador (+ - * / ^).</translation>
+    </message>
+    <message>
+        <source>The formula ends too early: a number or a letter is missing.</source>
+        <translation>La fórmula termina demasiado pronto: falta un número o una letra.</translation>
+    </message>
+    <message>
+        <source>A number or a letter is missing here.</source>
+        <translation>Aquí falta un número o una letra.</translation>
+    </message>
+    <message>
+        <source>Unknown function %1: the 19 functions are listed in VemloHelp.</source>
+        <translation>Función desconocida %1: las 19 funciones están en la AyudaVemlo.</translation>
+    </message>
+    <message>
+        <source>Unknown name %1: the letters are x y r t u v, a to f, and p for pi.</source>
+        <translation>Nombre desconocido %1: las letras son x y r t u v, de a a f, y p para pi.</translation>
+    </message>
+    <message>
+        <source>The character %1 has no meaning in a formula.</source>
+        <translation>El carácter %1 no tiene significado en una fórmula.</translation>
+    </message>
+    <message>
+        <source>at character %1: %2</source>
+        <translation>en el carácter %1: %2</translation>
     </message>
 </context>
 </TS>

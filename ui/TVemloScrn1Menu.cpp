@@ -162,7 +162,7 @@ void TVemloScrn1::CreateMenu() {
     addLanguage(vemlo::Tr("&System Language"), QString(), QStringLiteral("LanguageSystem1"));
     for (const LanguageRow& r : Languages())
         addLanguage(QString::fromUtf8(r.name), QString::fromLatin1(r.code),
-                    QStringLiteral("Language%1").arg(QString::fromLatin1(r.code)));
+                    QStringLiteral("Language") + QString::fromLatin1(r.code).toUpper() + QStringLiteral("1"));
     QObject::connect(Language1, &QMenu::aboutToShow, w, [w] {
         for (QAction* a : w->Language1->actions()) a->setChecked(a->data().toString() == w->Prefs.language);
     });

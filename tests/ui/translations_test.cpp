@@ -18,13 +18,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QMessageBox>
 #include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
 
 #include "app/Forms.h"
 #include "app/TMainMenu1.h"
 #include "ui/Globals.h"
+#include "ui/Preferences.h"
+#include "ui/ScreenReader.h"
 #include "ui/TVemloScrn1.h"
 #include "ui/Translate.h"
 
@@ -36,6 +41,23 @@ struct Message {
     bool finished = false;
 };
 
+// The text of a <source> or <translation>; a character XML cannot hold
+// (the carriage return) stands there as <byte value="xd"/>.
+QString ReadText(QXmlStreamReader& xml) {
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUShort(nullptr, 16));
+        } else if (xml.isEndElement() && xml.name() != QLatin1String("byte")) {
+            break;
+        }
+    }
+    return text;
+}
+
 // The messages of a translation file, as the file holds them.
 std::vector<Message> ReadTs(const QString& path) {
     QFile f(path);
@@ -43,25 +65,17 @@ std::vector<Message> ReadTs(const QString& path) {
     std::vector<Message> out;
     QXmlStreamReader xml(&f);
     QString context;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement()) continue;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        if (!xml.isStartElement()) continue;
         if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
+            context = ReadText(xml);
         } else if (xml.name() == QLatin1String("message")) {
-            Message m;
-            m.context = context;
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("source")) {
-                    m.source = xml.readElementText();
-                } else if (xml.name() == QLatin1String("translation")) {
-                    const auto type = xml.attributes().value(QLatin1String("type"));
-                    m.finished = type.isEmpty();
-                    m.translation = xml.readElementText();
-                } else {
-                    xml.skipCurrentElement();
-                }
-            }
-            out.push_back(m);
+            out.push_back({context, {}, {}, false});
+        } else if (xml.name() == QLatin1String("source") && !out.empty()) {
+            out.back().source = ReadText(xml);
+        } else if (xml.name() == QLatin1String("translation") && !out.empty()) {
+            out.back().finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            out.back().translation = ReadText(xml);
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -114,7 +128,7 @@ TEST_P(Translations, TheLanguageLoadsAndEnglishComesBack) {
     EXPECT_EQ(InstalledLanguage(), code);
     std::map<QString, QString> expected;
     for (const Message& m : ReadTs(TsPath(GetParam()))) expected[m.source] = m.translation;
-    for (const char* source : {"Cancel", "File", "Enter data for the plane first", "Cannot write the file %1: %2",
+    for (const char* source : {"Cancel", "&File", "Enter data for the plane first", "Cannot write the file %1: %2",
                                "        Vemlo  Rectangular Coordinates", "the name is empty"}) {
         ASSERT_TRUE(expected.count(QLatin1String(source))) << source;
         EXPECT_EQ(Tr(source), expected[QLatin1String(source)]) << source;
@@ -132,7 +146,9 @@ QStringList ShownTexts() {
     for (QWidget* w : QApplication::allWidgets()) {
         if (w->objectName().startsWith(QLatin1String("qt_"))) continue;
         if (w->isWindow()) out << w->windowTitle();
-        out << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+        out << w->toolTip() << w->accessibleDescription();
+        // A name made from the designer name speaks the control's name.
+        if (w->accessibleName() != NameInWords(w->objectName())) out << w->accessibleName();
         if (auto* l = qobject_cast<QLabel*>(w)) out << l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) out << b->text();
         if (auto* g = qobject_cast<QGroupBox*>(w)) out << g->title();
@@ -145,14 +161,21 @@ QStringList ShownTexts() {
     return out;
 }
 
+// The words of a text in lower case, a mnemonic's mark left out.
+QSet<QString> Words(QString text) {
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    QSet<QString> out;
+    for (auto it = word.globalMatch(text.remove('&')); it.hasNext();) out << it.next().captured().toLower();
+    return out;
+}
+
 // The English words of the program's texts that the language does not use
 // itself (names, formulas and words both languages share are left out).
 QSet<QString> EnglishWords(const std::vector<Message>& messages) {
-    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     QSet<QString> english, theirs;
     for (const Message& m : messages) {
-        for (auto it = word.globalMatch(m.source); it.hasNext();) english << it.next().captured().toLower();
-        for (auto it = word.globalMatch(m.translation); it.hasNext();) theirs << it.next().captured().toLower();
+        english += Words(m.source);
+        theirs += Words(m.translation);
     }
     return english - theirs;
 }
@@ -198,14 +221,58 @@ TEST_P(Translations, NoFormOrMenuShowsEnglish) {
             if (w != MainMenu1) w->hide();
     }
     closer.stop();
-    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     seen.removeDuplicates();
-    for (const QString& text : seen) {
-        for (auto it = word.globalMatch(text); it.hasNext();) {
-            const QString w = it.next().captured();
-            EXPECT_FALSE(english.contains(w.toLower()))
-                << GetParam() << ": \"" << w.toStdString() << "\" in \"" << text.left(120).toStdString() << "\"";
-        }
+    // The walk reached the menus, each mode's captions, prompts and samples,
+    // the dialogs.
+    std::map<QString, QString> expected;
+    for (const Message& m : messages) expected[m.source] = m.translation;
+    for (const char* source : {"&File", "   Vemlo Cylindrical Coordinates", "        Vemlo  Implicit Surfaces",
+                               "Enter your Functions of t", "Cone: Z=r", "Change Plane Size", "Rotation Speed",
+                               "More grid points for better resolution", "Fit the axes to the graph at every Draw",
+                               "Map", "Start line at"}) {
+        ASSERT_TRUE(expected.count(QLatin1String(source))) << source;
+        EXPECT_TRUE(seen.contains(expected[QLatin1String(source)])) << GetParam() << ": not seen: " << source;
+    }
+    for (const QString& text : seen)
+        for (const QString& w : Words(text))
+            EXPECT_FALSE(english.contains(w)) << GetParam() << ": \"" << w.toStdString() << "\" in \""
+                                              << text.left(120).toStdString() << "\"";
+    DestroyForms();
+}
+
+// The Language menu keeps the choice with the preferences, says that it
+// takes effect at the next start, and leaves the texts shown as they are.
+TEST(LanguageMenu, TheChoiceIsKeptForTheNextStart) {
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("en")));
+    CreateForms();
+    QTemporaryDir dir;
+    VemloScrn1->SettingsFile = dir.filePath(QStringLiteral("vemlo.ini"));
+    const QString before = VemloScrn1->File1->title();
+    const struct {
+        const char* item;
+        const char* stored;
+    } rows[] = {{"LanguageDE1", "de"}, {"LanguageES1", "es"}, {"LanguageSystem1", ""}, {"LanguageEN1", "en"}};
+    for (const auto& r : rows) {
+        int messages = 0;
+        QTimer::singleShot(0, [&messages] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++messages;
+                EXPECT_EQ(box->objectName(), QStringLiteral("LanguageMessage"));
+                EXPECT_EQ(box->text(), QStringLiteral("The language changes when Vemlo starts again."));
+                box->accept();
+            }
+        });
+        auto* a = VemloScrn1->findChild<QAction*>(QLatin1String(r.item));
+        ASSERT_NE(a, nullptr) << r.item;
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(messages, 1) << r.item;
+        QSettings stored(VemloScrn1->SettingsFile, QSettings::IniFormat);
+        EXPECT_EQ(LoadPreferences(stored).language, QLatin1String(r.stored)) << r.item;
+        EXPECT_EQ(VemloScrn1->File1->title(), before);
+        // The menu checks the language chosen.
+        emit VemloScrn1->Language1->aboutToShow();
+        EXPECT_TRUE(a->isChecked()) << r.item;
     }
     DestroyForms();
 }
