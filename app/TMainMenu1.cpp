@@ -27,6 +27,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int w, i
     Place(l, name, left, top, w, h);
     SetTextColor(l, color);
     SetFontHeight(l, font);
+    // A translated caption may be longer than the English one the menu was
+    // laid out for: the label widens to show it.
+    if (l->text() != QLatin1String(text)) SetCaption(l, l->text());
     return l;
 }
 

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Implicit Surfaces</source>
@@ -745,7 +745,7 @@ für den Unterricht.</translation>
     </message>
     <message>
         <source>Show place</source>
-        <translation>Stelle zeigen</translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Show the place where the formula fails</source>
@@ -887,7 +887,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation>Ausschneiden</translation>
+        <translation>Ausschn.</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -895,7 +895,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>SaveAs</source>
-        <translation>Speichern unter</translation>
+        <translation>Unter...</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1009,7 +1009,7 @@ Eine Datei dieses Namens blieb unverändert.</translation>
     </message>
     <message>
         <source>Make a solid for a 3-D printer</source>
-        <translation>Einen Körper für einen 3D-Drucker erzeugen</translation>
+        <translation>Körper für einen 3D-Drucker erzeugen</translation>
     </message>
     <message>
         <source>Thicken the surface</source>
@@ -1057,7 +1057,7 @@ Eine Datei dieses Namens blieb unverändert.</translation>
     </message>
     <message>
         <source>Cancel Draw</source>
-        <translation>Zeichnen abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Frames a second?</source>
@@ -1273,7 +1273,7 @@ Eine Datei dieses Namens blieb unverändert.</translation>
     </message>
     <message>
         <source>Fit the axes to the graph at every Draw</source>
-        <translation>Bei jedem Zeichnen die Achsen an den Graphen anpassen</translation>
+        <translation>Achsen bei jedem Zeichnen anpassen</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -1816,7 +1816,7 @@ Schaltfläche Zeichnen: zeichnet den Graphen Ihrer
 Funktion. Ein neuer Graph wird über den alten
 gemalt; für ein sauberes Bild zuerst
 Bearbeiten &gt; Bildschirm leeren wählen.
-Zeichnen abbrechen: hält eine zu lange Zeichnung an.
+Abbrechen: hält eine zu lange Zeichnung an.
 Datei &gt; Funktionswerte auflisten: listet die Werte
 der letzten Zeichnung; sie lassen sich kopieren,
 speichern oder drucken.

@@ -625,7 +625,7 @@ para la enseñanza.</translation>
     </message>
     <message>
         <source>White (Eraser)</source>
-        <translation>Blanco (borrador)</translation>
+        <translation>Blanco (goma)</translation>
     </message>
     <message>
         <source>Aqua</source>
@@ -745,7 +745,7 @@ para la enseñanza.</translation>
     </message>
     <message>
         <source>Show place</source>
-        <translation>Mostrar lugar</translation>
+        <translation>Ver lugar</translation>
     </message>
     <message>
         <source>Show the place where the formula fails</source>
@@ -895,7 +895,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>SaveAs</source>
-        <translation>Guardar como</translation>
+        <translation>Como...</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1009,7 +1009,7 @@ Un archivo con ese nombre se dejó como estaba.</translation>
     </message>
     <message>
         <source>Make a solid for a 3-D printer</source>
-        <translation>Hacer un sólido para una impresora 3D</translation>
+        <translation>Hacer un sólido para impresora 3D</translation>
     </message>
     <message>
         <source>Thicken the surface</source>
@@ -1053,11 +1053,11 @@ Un archivo con ese nombre se dejó como estaba.</translation>
     </message>
     <message>
         <source>Stop Movie</source>
-        <translation>Detener película</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Cancel Draw</source>
-        <translation>Cancelar dibujo</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Frames a second?</source>
@@ -1273,7 +1273,7 @@ Un archivo con ese nombre se dejó como estaba.</translation>
     </message>
     <message>
         <source>Fit the axes to the graph at every Draw</source>
-        <translation>Ajustar los ejes a la gráfica en cada dibujo</translation>
+        <translation>Ajustar los ejes a la gráfica al dibujar</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -1814,7 +1814,7 @@ Botón Dibujar: dibuja la gráfica de su función. Una
 gráfica nueva se pinta encima de la anterior; use
 antes Editar &gt; Borrar pantalla para una imagen
 limpia.
-Cancelar dibujo: detiene un dibujo que tarda
+Cancelar: detiene un dibujo que tarda
 demasiado.
 Archivo &gt; Listar valores de la función: lista los
 valores del último dibujo; se pueden copiar,
