@@ -2296,5 +2296,17 @@ die Zahl der Gitterkurven in jeder Richtung.
         <source>at character %1: %2</source>
         <translation>bei Zeichen %1: %2</translation>
     </message>
+    <message>
+        <source>A clear outline around the control with the focus</source>
+        <translation>Ein deutlicher Rahmen um das Element mit dem Fokus</translation>
+    </message>
+    <message>
+        <source>Escape cancels and Enter confirms in every dialog</source>
+        <translation>Esc bricht ab und Eingabe bestätigt in jedem Dialog</translation>
+    </message>
+    <message>
+        <source>High-contrast colours</source>
+        <translation>Farben mit hohem Kontrast</translation>
+    </message>
 </context>
 </TS>

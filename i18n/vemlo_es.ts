@@ -2288,5 +2288,17 @@ dirección.
         <source>at character %1: %2</source>
         <translation>en el carácter %1: %2</translation>
     </message>
+    <message>
+        <source>A clear outline around the control with the focus</source>
+        <translation>Un contorno claro alrededor del control con el foco</translation>
+    </message>
+    <message>
+        <source>Escape cancels and Enter confirms in every dialog</source>
+        <translation>Esc cancela e Intro confirma en cada diálogo</translation>
+    </message>
+    <message>
+        <source>High-contrast colours</source>
+        <translation>Colores de alto contraste</translation>
+    </message>
 </context>
 </TS>

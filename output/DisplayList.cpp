@@ -22,6 +22,7 @@ void DisplayList::clear() {
     texts_.clear();
     pictures_.clear();
     complete_ = true;
+    ++revision_;
 }
 
 bool DisplayList::room(std::size_t ops, std::size_t points) {
@@ -37,6 +38,7 @@ bool DisplayList::room(std::size_t ops, std::size_t points) {
 
 void DisplayList::add(const Tools& t, Kind k, int x1, int y1, int x2, int y2, int first, int count) {
     if (!room(1, 0)) return;
+    ++revision_;
     ops_.push_back(Op{k, t.penStyle, t.brushStyle, t.penWidth, t.pen, t.brush, t.font, t.fontSize, x1, y1, x2,
                       y2, first, count});
 }
@@ -58,8 +60,10 @@ void DisplayList::lineTo(const Tools& t, int x, int y) {
         SameTools(ops_.back(), t);
     if (!room(goesOn ? 0 : 1, 1)) return;
     points_.push_back(PointType{x, y});
-    if (goesOn)
+    if (goesOn) {
         ++ops_.back().count;
+        ++revision_;
+    }
     else
         add(t, Kind::LineTo, 0, 0, 0, 0, static_cast<std::int32_t>(points_.size() - 1), 1);
 }

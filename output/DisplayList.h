@@ -66,6 +66,9 @@ public:
     /// Whether the list holds every step since it was emptied.
     bool complete() const { return complete_; }
     bool empty() const { return ops_.empty(); }
+    /// Changes with every step added and every emptying: two equal revisions
+    /// of one list hold the same steps.
+    std::uint64_t revision() const { return revision_; }
 
     void moveTo(const Tools& t, int x, int y) { add(t, Kind::MoveTo, x, y, 0, 0, 0, 0); }
     /// Goes on with the last step when it is a line drawn with the same tools.
@@ -101,6 +104,7 @@ private:
     std::vector<std::string> texts_;
     std::vector<QImage> pictures_;
     bool complete_ = true;
+    std::uint64_t revision_ = 0;
 };
 
 template <class PictureFn>

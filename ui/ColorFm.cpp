@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "output/QImageCanvas.h"
 #include "ui/Globals.h"
@@ -123,6 +125,14 @@ TColorForm::TColorForm(GraphState& g, QWidget* parent) : QDialog(parent), g_(g) 
     connect(Button1, &QPushButton::clicked, this, &TColorForm::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TColorForm::Button4Click);
 
+    // A caption the button would cut off widens it, within its panel's bevel.
+    for (QRadioButton* b : RadioButton) {
+        if (!b) continue;
+        const int need = b->fontMetrics().horizontalAdvance(b->text()) +
+                         b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
+                         b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+        if (need > b->width()) b->resize(std::min(need, b->parentWidget()->width() - b->x() - 1), b->height());
+    }
     SelectStartChoices();
     setFixedSize(409, 269);
     setWindowTitle(vemlo::Tr("Drawing Colors"));

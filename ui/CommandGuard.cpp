@@ -64,6 +64,8 @@ void CommandGuard::unlock() {
             w->setEnabled(true);
     }
     disabled_.clear();
+    if (focus_ && focus_->isEnabled() && focus_->isVisible()) focus_->setFocus(Qt::OtherFocusReason);
+    focus_ = nullptr;
     windows_.clear();
     allowed_ = nullptr;
     shown_ = false;
@@ -71,6 +73,8 @@ void CommandGuard::unlock() {
 
 bool CommandGuard::ownAction(const QAction* a) const {
     for (const QObject* p = a->parent(); p; p = p->parent()) {
+        // Cancel Draw's key stays usable while a drawing runs, as the button does.
+        if (p == w_.DrawBtn) return false;
         if (p == &w_) return true;
         if (qobject_cast<const QDialog*>(p)) return false;
     }
@@ -97,6 +101,9 @@ void CommandGuard::disable() {
     // while it is drawn either.
     for (const QPointer<QWidget>& top : windows_)
         if (top && top != allowed_ && top->isVisible() && top->isEnabled()) disabled_.emplace_back(top.data());
+    QWidget* focus = QApplication::focusWidget();
+    for (const QPointer<QObject>& o : disabled_)
+        if (focus && o == focus) focus_ = focus;
     for (const QPointer<QObject>& o : disabled_) {
         if (auto* a = qobject_cast<QAction*>(o.data()))
             a->setEnabled(false);

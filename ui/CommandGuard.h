@@ -57,6 +57,9 @@ private:
     std::vector<QPointer<QWidget>> windows_;  ///< other windows open when the drawing began
     std::vector<QPointer<QObject>> disabled_;
     QPointer<QWidget> allowed_;
+    // The control that had the focus when it was disabled: it gets the focus
+    // back when the command is done (a compass arrow pressed by Space keeps it).
+    QPointer<QWidget> focus_;
 };
 
 }  // namespace vemlo

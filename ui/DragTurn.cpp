@@ -24,7 +24,8 @@ namespace {
 
 DragTurn::DragTurn(TVemloScrn1& w) : QObject(&w), w_(w) {
     setObjectName(QStringLiteral("DragTurn"));
-    w_.Image1->setFocusPolicy(Qt::ClickFocus);
+    // A click or Tab gives the graph the focus; the arrow keys then turn it.
+    w_.Image1->setFocusPolicy(Qt::StrongFocus);
     w_.Image1->installEventFilter(this);
     ShowHand();
     for (QLineEdit* box : {w_.Edit4, w_.Edit5}) {
@@ -149,6 +150,8 @@ void DragTurn::BoxEntered() {
     // An angle that did not read, or was repaired, shows as it is.
     w_.Edit4->setText(AngleText(wantTheta_));
     w_.Edit5->setText(AngleText(wantPhi_));
+    // Leaving a box whose angle is the view's own changes nothing.
+    if (wantTheta_ == G.Theta && wantPhi_ == G.Phi && wantRho_ == G.Rho) return;
     pending_ = true;
     Turn();
 }

@@ -2,8 +2,8 @@
 /// Turning the graph by hand. Dragging with the left button on the graphing
 /// image turns the eye (DragAngles): each step redraws the graph as a compass
 /// arrow does and shows the angles in the compass boxes. With the image
-/// focused (a click gives it the focus) the keyboard's arrow keys press the
-/// compass arrows.
+/// focused (a click or Tab gives it the focus) the keyboard's arrow keys
+/// press the compass arrows.
 ///
 /// Redraws never queue up: while one runs, the pointer's moves only change
 /// the wanted angles, and when it ends one more redraw follows if they

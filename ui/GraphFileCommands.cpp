@@ -92,6 +92,7 @@ GraphFileCommands::GraphFileCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
     w.File1->insertMenu(before, RecentGraphFiles1);
     OpenGraphFile1->setShortcut(QKeySequence::Open);
     SaveGraphFile1->setShortcut(QKeySequence::Save);
+    SaveGraphFileAs1->setShortcut(QKeySequence::SaveAs);
     connect(OpenGraphFile1, &QAction::triggered, this, &GraphFileCommands::OpenGraphFile1Click);
     connect(SaveGraphFile1, &QAction::triggered, this, &GraphFileCommands::SaveGraphFile1Click);
     connect(SaveGraphFileAs1, &QAction::triggered, this, &GraphFileCommands::SaveGraphFileAs1Click);

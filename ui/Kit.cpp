@@ -79,7 +79,16 @@ void TPanel::paintEvent(QPaintEvent* event) {
 }
 
 TArrow::TArrow(Direction d, QWidget* parent) : QAbstractButton(parent), dir_(d) {
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it (a click leaves the focus where it is); Space presses it.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TArrow::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void TArrow::paintEvent(QPaintEvent*) {
@@ -237,7 +246,10 @@ void SetDialogWidth(QDialog* d, int width) { d->setFixedSize(width, d->height())
 
 void SetDialogHeight(QDialog* d, int height) { d->setFixedSize(d->width(), height); }
 
-void NoEscapeKey(QDialog* d) { d->installEventFilter(new EscapeFilter(d)); }
+void NoEscapeKey(QDialog* d) {
+    d->setProperty(kNoEscapeKey, true);
+    d->installEventFilter(new EscapeFilter(d));
+}
 
 void NoDefaultButton(QPushButton* ok, QPushButton* cancel) {
     for (QPushButton* b : {ok, cancel}) {

@@ -37,7 +37,8 @@ private:
     bool border_ = false;
 };
 
-/// A button that shows a filled triangle pointing in one direction.
+/// A button that shows a filled triangle pointing in one direction. Tab
+/// reaches it; Space, Enter and Return press it.
 class TArrow : public QAbstractButton {
     Q_OBJECT
 public:
@@ -51,6 +52,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Direction dir_;
@@ -134,8 +136,10 @@ void SetDialogWidth(QDialog* d, int width);
 void SetDialogHeight(QDialog* d, int height);
 
 /// For a form whose Cancel button is a plain button: Escape does not close
-/// it, only a click on a button does.
+/// it, only a click on a button does. The dialog is marked with the
+/// property kNoEscapeKey (the keyboard helps of ui/Keyboard.h look for it).
 void NoEscapeKey(QDialog* d);
+inline constexpr char kNoEscapeKey[] = "vemloNoEscapeKey";
 /// For a form whose OK button is a plain button: Enter presses no button.
 /// (A dialog otherwise makes its first button the default when shown.)
 void NoDefaultButton(QPushButton* ok, QPushButton* cancel);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSettings>
+#include <algorithm>
 
 #include "ui/Kit.h"
 #include "ui/Translate.h"
@@ -21,6 +22,11 @@ const std::vector<PreferenceRow>& PreferenceRows() {
     static const std::vector<PreferenceRow> rows = {
         {"FitOnDraw", QT_TR_NOOP("Fit the axes to the graph at every Draw"), "preferences/fitOnDraw", &Preferences::fitOnDraw},
         {"NumberedAxes", QT_TR_NOOP("Numbered axes"), "preferences/numberedAxes", &Preferences::numberedAxes},
+        {"FocusOutline", QT_TR_NOOP("A clear outline around the control with the focus"), "preferences/focusOutline",
+         &Preferences::focusOutline},
+        {"DialogKeys", QT_TR_NOOP("Escape cancels and Enter confirms in every dialog"), "preferences/dialogKeys",
+         &Preferences::dialogKeys},
+        {"HighContrast", QT_TR_NOOP("High-contrast colours"), "preferences/highContrast", &Preferences::highContrast},
     };
     return rows;
 }
@@ -54,6 +60,11 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent) : QDialog(parent) {
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     SetUpDialog(this, 360, top + 50);
+    // Each caption whole: the boxes, and the dialog with them, widen to the longest.
+    int widest = 320;
+    for (QCheckBox* box : Boxes) widest = std::max(widest, box->sizeHint().width());
+    for (QCheckBox* box : Boxes) box->resize(widest, box->height());
+    if (widest > 320) SetDialogWidth(this, widest + 40);
     OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
     CancelBtn->setText(vemlo::Tr("Cancel"));

@@ -18,6 +18,12 @@ struct Preferences {
     bool fitOnDraw = false;
     /// New graphs get numbered axes.
     bool numberedAxes = false;
+    /// The control with the focus shows a clear outline.
+    bool focusOutline = false;
+    /// Escape cancels and Enter confirms in every dialog.
+    bool dialogKeys = false;
+    /// The forms' panels, buttons and captions in colours of high contrast.
+    bool highContrast = false;
     /// The language of the texts ("en", "de", "es"); empty for the system's.
     /// Chosen in the Language menu, it takes effect at the next start.
     QString language;

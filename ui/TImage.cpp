@@ -1,6 +1,9 @@
 #include "ui/TImage.h"
 
 #include <QPainter>
+#include <cmath>
+
+#include "output/VectorGraph.h"
 
 namespace vemlo {
 
@@ -29,21 +32,45 @@ void TImage::setPicture(const QImage& picture) {
     update();
 }
 
-void TImage::holdShown() { held_ = picture(); }
+void TImage::holdShown() {
+    held_ = picture();
+    heldSharp_ = devicePixelRatioF() > 1 ? sharpPicture(devicePixelRatioF()) : QImage();
+}
 
 void TImage::showDrawn() {
     held_.reset();
+    heldSharp_ = QImage();
     update();
+}
+
+QImage TImage::sharpPicture(qreal dpr) {
+    if (!bitmap_) return QImage();
+    const QImage& image = bitmap_->image();
+    if (dpr <= 1 || !list_.complete() || image.isNull()) return image;
+    if (sharp_.isNull() || sharpRevision_ != list_.revision() || sharp_.devicePixelRatio() != dpr ||
+        sharp_.deviceIndependentSize().toSize() != image.size()) {
+        QImage sharp(static_cast<int>(std::ceil(image.width() * dpr)), static_cast<int>(std::ceil(image.height() * dpr)),
+                     QImage::Format_RGB32);
+        sharp.setDevicePixelRatio(dpr);
+        QPainter p(&sharp);
+        PaintDisplayList(p, list_, image.size());
+        p.end();
+        sharp_ = sharp;
+        sharpRevision_ = list_.revision();
+    }
+    return sharp_;
 }
 
 QImage TImage::shown() { return held_ ? *held_ : picture(); }
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // Above a device pixel ratio of 1 the picture is painted at the screen's own resolution.
+    const qreal dpr = devicePixelRatioF();
     if (held_)
-        p.drawImage(0, 0, *held_);
+        p.drawImage(0, 0, heldSharp_.isNull() ? *held_ : heldSharp_);
     else if (bitmap_)
-        p.drawImage(0, 0, bitmap_->image());
+        p.drawImage(0, 0, dpr > 1 ? sharpPicture(dpr) : bitmap_->image());
 }
 
 }  // namespace vemlo

@@ -5,6 +5,7 @@
 /// fresh canvas.
 
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 
 #include "ui/Bitmap.h"
@@ -39,6 +40,11 @@ public:
     void showDrawn();
     /// What the control shows: the held copy while one is held, else the picture.
     QImage shown();
+    /// The picture for a screen of device pixel ratio dpr: above 1, its steps
+    /// painted anew on an image of dpr times the pixels each way (its device
+    /// pixel ratio set to dpr), so lines and text are as sharp as the screen;
+    /// at 1, or when the steps were not all kept, the picture itself.
+    QImage sharpPicture(qreal dpr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,6 +55,11 @@ private:
     DisplayList list_;
     std::optional<TBitmap> bitmap_;
     std::optional<QImage> held_;
+    // The last sharp picture, for the display list's revision it shows, and
+    // the one held with held_.
+    QImage sharp_;
+    std::uint64_t sharpRevision_ = 0;
+    QImage heldSharp_;
 };
 
 }  // namespace vemlo

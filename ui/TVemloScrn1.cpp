@@ -18,6 +18,7 @@
 #include "ui/FuncVals.h"
 #include "ui/GraphFileCommands.h"
 #include "ui/Globals.h"
+#include "ui/Keyboard.h"
 #include "ui/Kit.h"
 #include "ui/MovieCommands.h"
 #include "ui/ParameterPanel.h"
@@ -83,6 +84,7 @@ TVemloScrn1::TVemloScrn1(QWidget* parent) : QMainWindow(parent), Host1(this) {
     ConnectButtons();
     Drag = new DragTurn(*this);
     Guard = new CommandGuard(*this);
+    Aids = new KeyboardAids(this);
     Params = new ParameterPanel(*this);
     ParameterSliders1 = Params->ToggleAction();
     View2->addAction(ParameterSliders1);

@@ -38,6 +38,7 @@ struct FormulaLabels;
 class ExportCommands;
 class FileCommands;
 class GraphFileCommands;
+class KeyboardAids;
 class MovieCommands;
 class ParameterPanel;
 class TArrow;
@@ -219,6 +220,8 @@ public:
     DragTurn* Drag = nullptr;
     /// Keeps the commands from running while one draws.
     CommandGuard* Guard = nullptr;
+    /// Tab order, focus outline, dialog keys and high contrast of every form.
+    KeyboardAids* Aids = nullptr;
     /// Graph files: open, save, recent files, drops, caption, recovery copy.
     GraphFileCommands* GraphFiles = nullptr;
     /// Undo and redo of the settings and the view.

@@ -43,12 +43,14 @@ void TVemloScrn1::ConnectButtons() {
         QKeySequence keys;
         QAbstractButton* button;
     } keys[] = {{"DrawKey1", QT_TRANSLATE_NOOP("vemlo", "Draw"), QKeySequence(Qt::Key_F5), DrawButn2},
+                {"CancelDrawKey1", QT_TRANSLATE_NOOP("vemlo", "Cancel Draw"), QKeySequence(Qt::Key_Escape), DrawBtn},
                 {"TurnLeftKey1", QT_TRANSLATE_NOOP("vemlo", "Turn left"), QKeySequence(Qt::CTRL | Qt::Key_Left), Arrow1},
                 {"TurnUpKey1", QT_TRANSLATE_NOOP("vemlo", "Turn up"), QKeySequence(Qt::CTRL | Qt::Key_Up), Arrow2},
                 {"TurnDownKey1", QT_TRANSLATE_NOOP("vemlo", "Turn down"), QKeySequence(Qt::CTRL | Qt::Key_Down), Arrow3},
                 {"TurnRightKey1", QT_TRANSLATE_NOOP("vemlo", "Turn right"), QKeySequence(Qt::CTRL | Qt::Key_Right), Arrow4}};
     for (const auto& k : keys) {
-        auto* a = new QAction(vemlo::Tr(k.spoken), this);
+        // Each key belongs to its button, so it is locked and freed with it.
+        auto* a = new QAction(vemlo::Tr(k.spoken), k.button);
         a->setObjectName(QString::fromLatin1(k.name));
         a->setShortcut(k.keys);
         a->setShortcutContext(Qt::WindowShortcut);

@@ -166,6 +166,13 @@ void TVemloScrn1::CreateMenu() {
     QObject::connect(Language1, &QMenu::aboutToShow, w, [w] {
         for (QAction* a : w->Language1->actions()) a->setChecked(a->data().toString() == w->Prefs.language);
     });
+
+    // The usual keys of the commands used most (Draw, Cancel Draw and the
+    // turns are keys of the window's buttons, ConnectButtons).
+    ClearScreen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    PrintGraph1->setShortcut(QKeySequence::Print);
+    Exit1->setShortcut(QKeySequence::Quit);
+    VemloHelp1->setShortcut(QKeySequence::HelpContents);
 }
 
 void TVemloScrn1::SetModeItems() {

@@ -9,6 +9,7 @@
 #include "engine/Fit.h"
 #include "output/GraphPicture.h"
 #include "ui/Globals.h"
+#include "ui/Keyboard.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 #include "ui/Translate.h"
@@ -54,6 +55,9 @@ std::unique_ptr<QSettings> TVemloScrn1::OpenSettings() const {
 void TVemloScrn1::ApplyPreferences(const Preferences& p) {
     Prefs = p;
     TheGraph().NumberedAxes = p.numberedAxes;
+    Aids->setFocusOutline(p.focusOutline);
+    Aids->setDialogKeys(p.dialogKeys);
+    Aids->setHighContrast(p.highContrast);
 }
 
 void TVemloScrn1::Preferences1Click() {

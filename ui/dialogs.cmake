@@ -8,7 +8,6 @@ add_library(vemlo_dialogs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Domain1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Eqn1Dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeightDlg.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Keyboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Kit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Moviefm.cpp
