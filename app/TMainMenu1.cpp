@@ -14,6 +14,7 @@
 #include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -23,10 +24,13 @@ namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int w, int h, Color color, int font,
                   const char* text) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    auto* l = new QLabel(vemlo::Tr(text), parent);
     Place(l, name, left, top, w, h);
     SetTextColor(l, color);
     SetFontHeight(l, font);
+    // A translated caption may be longer than the English one the menu was
+    // laid out for: the label widens to show it.
+    if (l->text() != QLatin1String(text)) SetCaption(l, l->text());
     return l;
 }
 
@@ -62,14 +66,14 @@ TMainMenu1::TMainMenu1(QWidget* parent) : QWidget(parent) {
     }
 
     Label1 = MakeLabel(Panel2, "Label1", 69, 25, 403, 23, colors::Navy, 16,
-                       "Draw Surfaces z=f(x,y) in Rectangular Coordinates");
+                       QT_TRANSLATE_NOOP("vemlo", "Draw Surfaces z=f(x,y) in Rectangular Coordinates"));
     Label2 = MakeLabel(Panel2, "Label2", 69, 64, 411, 23, colors::Navy, 16,
-                       "Draw Surfaces z=f(r,theta) in Cylindrical Coordinates");
+                       QT_TRANSLATE_NOOP("vemlo", "Draw Surfaces z=f(r,theta) in Cylindrical Coordinates"));
     Label3 =
-        MakeLabel(Panel2, "Label3", 69, 104, 267, 23, colors::Navy, 16, "Draw Space Curves x(t), y(t), z(t)");
+        MakeLabel(Panel2, "Label3", 69, 104, 267, 23, colors::Navy, 16, QT_TRANSLATE_NOOP("vemlo", "Draw Space Curves x(t), y(t), z(t)"));
     Label4 = MakeLabel(Panel2, "Label4", 69, 138, 379, 23, colors::Navy, 16,
-                       "Draw 2 Parameter Surfaces x(u,v), y(u,v) z(u,v)");
-    Label5 = MakeLabel(Panel2, "Label5", 70, 180, 50, 23, colors::Maroon, 18, "Quit");
+                       QT_TRANSLATE_NOOP("vemlo", "Draw 2 Parameter Surfaces x(u,v), y(u,v) z(u,v)"));
+    Label5 = MakeLabel(Panel2, "Label5", 70, 180, 50, 23, colors::Maroon, 18, QT_TRANSLATE_NOOP("vemlo", "Quit"));
 
     // The implicit surfaces, on a panel of their own under the four modes and Quit.
     Panel4 = new TPanel(this);
@@ -80,9 +84,9 @@ TMainMenu1::TMainMenu1(QWidget* parent) : QWidget(parent) {
     Panel4->setBevel(5, true);
     btnChoice6 = new QPushButton(QStringLiteral("6"), Panel4);
     Place(btnChoice6, "btnChoice6", 20, 14, 30, 22);
-    btnChoice6->setAccessibleName(QStringLiteral("Implicit Surfaces"));
+    btnChoice6->setAccessibleName(vemlo::Tr("Implicit Surfaces"));
     connect(btnChoice6, &QPushButton::clicked, this, &TMainMenu1::btnChoice6Click);
-    Label6 = MakeLabel(Panel4, "Label6", 69, 15, 403, 23, colors::Navy, 16, "Draw Implicit Surfaces F(x,y,z)=0");
+    Label6 = MakeLabel(Panel4, "Label6", 69, 15, 403, 23, colors::Navy, 16, QT_TRANSLATE_NOOP("vemlo", "Draw Implicit Surfaces F(x,y,z)=0"));
 
     Image1 = new QLabel(this);
     Place(Image1, "Image1", 592, 56, 128, 112);
@@ -97,7 +101,7 @@ TMainMenu1::TMainMenu1(QWidget* parent) : QWidget(parent) {
     Memo1->setReadOnly(true);
     SetTextColor(Memo1, colors::Maroon);
     Memo1->setPlainText(
-        QStringLiteral(" Version No. 2.0\n\nGraphs of functions\nin 3-space, drawn\nfor teaching."));
+        vemlo::Tr(" Version No. 2.0\n\nGraphs of functions\nin 3-space, drawn\nfor teaching."));
 
     Panel3 = new TPanel(this);
     Place(Panel3, "Panel3", 32, 376, 536, 48);
@@ -105,11 +109,11 @@ TMainMenu1::TMainMenu1(QWidget* parent) : QWidget(parent) {
     SetTextColor(Panel3, colors::Lime);
     SetFontHeight(Panel3, 20);
     Panel3->setBevel(5);
-    Panel3->setText(QStringLiteral("Vemlo is used to draw surfaces in 3-Space"));
+    Panel3->setText(vemlo::Tr("Vemlo is used to draw surfaces in 3-Space"));
 
     resize(766, 509);
     CentreOnScreen(this);
-    setWindowTitle(QStringLiteral("Vemlo Main Menu"));
+    setWindowTitle(vemlo::Tr("Vemlo Main Menu"));
 }
 
 void TMainMenu1::SetImage1Picture(const QImage& picture) { Image1->setPixmap(QPixmap::fromImage(picture)); }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <QSettings>
 #include <cstdio>
 
@@ -9,6 +10,8 @@
 #include "app/Forms.h"
 #include "ui/Screen.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Preferences.h"
+#include "ui/Translate.h"
 
 namespace {
 
@@ -32,6 +35,12 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("vemlo"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The language follows the system's unless the preferences name one.
+    {
+        QSettings settings(QStringLiteral("Vemlo"), QStringLiteral("Vemlo"));
+        const QString language = vemlo::LoadPreferences(settings).language;
+        vemlo::InstallLanguage(vemlo::ChosenLanguage(language, QLocale::system().name()));
+    }
     vemlo::CreateForms();
     vemlo::VemloScrn1->ApplyPreferences(vemlo::LoadPreferences(*vemlo::VemloScrn1->OpenSettings()));
     vemlo::MainMenu1->show();

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Text.h"
+
 #include "engine/Contours.h"
 #include "engine/Settings.h"
 
@@ -27,15 +29,15 @@ Color BandColor(ContourBand b) {
 const char* BandName(ContourBand b) {
     switch (b) {
         case ContourBand::Navy:
-            return "navy";
+            return VEMLO_TEXT("navy");
         case ContourBand::Maroon:
-            return "maroon";
+            return VEMLO_TEXT("maroon");
         case ContourBand::Red:
-            return "red";
+            return VEMLO_TEXT("red");
         case ContourBand::Green:
-            return "green";
+            return VEMLO_TEXT("green");
         case ContourBand::Lime:
-            return "lime";
+            return VEMLO_TEXT("lime");
         case ContourBand::None:
             break;
     }
@@ -74,13 +76,13 @@ ContourLevels MakeLevels(double minZ, double maxZ, std::int32_t nc) {
     return lv;
 }
 
-std::vector<std::string> LevelLines(double minZ, double maxZ, std::int32_t nc) {
+std::vector<std::string> LevelLines(double minZ, double maxZ, std::int32_t nc, TextFn lang) {
     const ContourLevels lv = MakeLevels(minZ, maxZ, nc);
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(lv.nc));
     for (int k = 0; k < lv.nc; ++k)
         lines.push_back(std::to_string(k + 1) + ": " + FixedText(lv.z[k], 8, 3) + ",  " +
-                        BandName(lv.band[k]));
+                        lang(BandName(lv.band[k])));
     return lines;
 }
 

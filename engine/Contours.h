@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Text.h"
 #include "engine/Canvas.h"
 #include "engine/Evaluate.h"
 #include "engine/GraphState.h"
@@ -51,7 +52,7 @@ ContourBand BandOf(const ContourLevels& lv, double L);
 
 /// The lines of the levels window: level number, ": ", the value with 3
 /// decimals in at least 8 characters, ",  " and the band's colour name.
-std::vector<std::string> LevelLines(double minZ, double maxZ, std::int32_t nc);
+std::vector<std::string> LevelLines(double minZ, double maxZ, std::int32_t nc, TextFn lang = EnglishText);
 
 /// The angle at which mode 2 evaluates a grid point (x, y), by rules applied
 /// in turn, a later match overriding an earlier one: the origin 0, the y axis

@@ -1,4 +1,5 @@
 #include "engine/Decorations.h"
+#include "engine/Text.h"
 
 #include <cmath>
 
@@ -78,7 +79,7 @@ std::array<WorldPoint, 4> PlaneCorners(const GraphState& g) {
 
 void DrawPlane(GraphState& g, Canvas& c, Host& h) {
     if (!g.PlaneFlag) {
-        h.message("Enter data for the plane first");
+        h.message(VEMLO_TEXT("Enter data for the plane first"));
         return;
     }
     // A fixed pen: the patch looks the same whichever command drew last.
@@ -128,7 +129,7 @@ void ApplyLine(GraphState& g, const std::array<std::string, 6>& boxes) {
 
 void DrawLine(const GraphState& g, Canvas& c, Host& h) {
     if (!g.LineFlag) {
-        h.message("Enter points for the line first");
+        h.message(VEMLO_TEXT("Enter points for the line first"));
         return;
     }
     c.setPenColor(g.DColor);

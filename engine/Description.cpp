@@ -7,9 +7,40 @@
 
 namespace vemlo {
 
-std::string SpokenNumber(double v) {
-    if (std::isnan(v)) return "not a number";
-    if (std::isinf(v)) return v > 0 ? "infinity" : "minus infinity";
+namespace {
+
+// The words and sentences of the description, %1, %2, ... standing for
+// the numbers, names and formulas put in.
+const char* const kNotANumber = VEMLO_TEXT("not a number");
+const char* const kInfinity = VEMLO_TEXT("infinity");
+const char* const kMinusInfinity = VEMLO_TEXT("minus infinity");
+const char* const kRange = VEMLO_TEXT("%1 from %2 to %3");
+const char* const kRectSurface = VEMLO_TEXT("The surface z = %1 in rectangular coordinates, over %2 and %3.");
+const char* const kCylSurface = VEMLO_TEXT("The surface z = %1 in cylindrical coordinates, over %2 and %3 radians.");
+const char* const kAngleT = VEMLO_TEXT("the angle t");
+const char* const kSpaceCurve = VEMLO_TEXT("The space curve x = %1, y = %2, z = %3, for %4 in steps of %5.");
+const char* const kImplicitSurface = VEMLO_TEXT("The implicit surface %1 = 0, inside the window box, %2, %3 and %4.");
+const char* const kTwoParSurface = VEMLO_TEXT("The surface x = %1, y = %2, z = %3, over %4 and %5.");
+const char* const kAtXY = VEMLO_TEXT("at x = %1, y = %2");
+const char* const kAtRT = VEMLO_TEXT("at r = %1, t = %2");
+const char* const kAtTPoint = VEMLO_TEXT("at t = %1, the point %2");
+const char* const kAtPoint = VEMLO_TEXT("at the point %1");
+const char* const kNothingDrawn = VEMLO_TEXT("Nothing has been drawn yet.");
+const char* const kNoFiniteHeight = VEMLO_TEXT("No point of it has a finite height.");
+const char* const kFlat = VEMLO_TEXT("Its height z is %1 everywhere.");
+const char* const kHeights = VEMLO_TEXT("Its height z runs from %1, lowest %2, to %3, highest %4.");
+const char* const kEye = VEMLO_TEXT("It is seen from theta %1 degrees around the z axis and phi %2 degrees from it, at a distance of %3.");
+const char* const kPlanePatch = VEMLO_TEXT("A plane patch passes through %1 with normal %2.");
+const char* const kLine = VEMLO_TEXT("A line runs from %1 to %2.");
+const char* const kBox = VEMLO_TEXT("A box is drawn around the window.");
+const char* const kNoGraph = VEMLO_TEXT("No graph.");
+const char* const kTitle = VEMLO_TEXT("Graph \"%1\".");
+
+}  // namespace
+
+std::string SpokenNumber(double v, TextFn lang) {
+    if (std::isnan(v)) return lang(kNotANumber);
+    if (std::isinf(v)) return v > 0 ? lang(kInfinity) : lang(kMinusInfinity);
     if (v == 0) return "0";
     char buf[64];
     const double a = std::fabs(v);
@@ -24,51 +55,59 @@ std::string SpokenNumber(double v) {
 
 namespace {
 
-std::string Range(const char* name, double lo, double hi) {
-    return std::string(name) + " from " + SpokenNumber(lo) + " to " + SpokenNumber(hi);
-}
+/// The description's sentences in the user's language, numbers spoken.
+struct Words {
+    TextFn lang;
+    std::string number(double v) const { return SpokenNumber(v, lang); }
+    std::string range(const std::string& name, double lo, double hi) const {
+        return FillText(lang(kRange), {name, number(lo), number(hi)});
+    }
+    std::string point(double x, double y, double z) const {
+        return "(" + number(x) + ", " + number(y) + ", " + number(z) + ")";
+    }
+};
 
-std::string Point(double x, double y, double z) {
-    return "(" + SpokenNumber(x) + ", " + SpokenNumber(y) + ", " + SpokenNumber(z) + ")";
-}
-
-std::string WhatIsDrawn(const GraphState& g) {
+std::string WhatIsDrawn(const GraphState& g, const Words& w) {
+    const TextFn lang = w.lang;
     switch (g.Choice) {
     case '1':
-        return "The surface z = " + g.SFunc + " in rectangular coordinates, over " + Range("x", g.MinX, g.MaxX) +
-               " and " + Range("y", g.MinY, g.MaxY) + ".";
+        return FillText(lang(kRectSurface),
+                        {g.SFunc, w.range("x", g.MinX, g.MaxX), w.range("y", g.MinY, g.MaxY)});
     case '2':
-        return "The surface z = " + g.SFunc + " in cylindrical coordinates, over " + Range("r", g.MinR, g.MaxR) +
-               " and " + Range("the angle t", g.MinT, g.MaxT) + " radians.";
+        return FillText(lang(kCylSurface),
+                        {g.SFunc, w.range("r", g.MinR, g.MaxR), w.range(lang(kAngleT), g.MinT, g.MaxT)});
     case '3':
-        return "The space curve x = " + g.XFunc + ", y = " + g.YFunc + ", z = " + g.ZFunc + ", for " +
-               Range("t", g.MinT, g.MaxT) + " in steps of " + SpokenNumber(g.Step) + ".";
+        return FillText(lang(kSpaceCurve),
+                        {g.XFunc, g.YFunc, g.ZFunc, w.range("t", g.MinT, g.MaxT), w.number(g.Step)});
     case ImplicitChoice:
-        return "The implicit surface " + g.SFunc + " = 0, inside the window box, " + Range("x", g.WMinX, g.WMaxX) +
-               ", " + Range("y", g.WMinY, g.WMaxY) + " and " + Range("z", g.WMinZ, g.WMaxZ) + ".";
+        return FillText(lang(kImplicitSurface),
+                        {g.SFunc, w.range("x", g.WMinX, g.WMaxX), w.range("y", g.WMinY, g.WMaxY),
+                         w.range("z", g.WMinZ, g.WMaxZ)});
     default:
-        return "The surface x = " + g.XFunc + ", y = " + g.YFunc + ", z = " + g.ZFunc + ", over " +
-               Range("u", g.MinU, g.MaxU) + " and " + Range("v", g.MinV, g.MaxV) + ".";
+        return FillText(lang(kTwoParSurface),
+                        {g.XFunc, g.YFunc, g.ZFunc, w.range("u", g.MinU, g.MaxU), w.range("v", g.MinV, g.MaxV)});
     }
 }
 
 /// Where a listed point lies, in the words of its mode.
-std::string Where(const ValueListing& l, std::size_t i) {
+std::string Where(const ValueListing& l, std::size_t i, const Words& w) {
+    const TextFn lang = w.lang;
     switch (l.form()) {
     case ValueListing::Form::Value:
-        return "at x = " + SpokenNumber(l.number(i, 0)) + ", y = " + SpokenNumber(l.number(i, 1));
+        return FillText(lang(kAtXY), {w.number(l.number(i, 0)), w.number(l.number(i, 1))});
     case ValueListing::Form::Degrees:
-        return "at r = " + SpokenNumber(l.number(i, 0)) + ", t = " + SpokenNumber(l.number(i, 1));
+        return FillText(lang(kAtRT), {w.number(l.number(i, 0)), w.number(l.number(i, 1))});
     case ValueListing::Form::Curve:
-        return "at t = " + SpokenNumber(l.number(i, 0)) + ", the point " +
-               Point(l.number(i, 1), l.number(i, 2), l.number(i, 3));
+        return FillText(lang(kAtTPoint),
+                        {w.number(l.number(i, 0)), w.point(l.number(i, 1), l.number(i, 2), l.number(i, 3))});
     default:
-        return "at the point " + Point(l.number(i, 0), l.number(i, 1), l.number(i, 2));
+        return FillText(lang(kAtPoint), {w.point(l.number(i, 0), l.number(i, 1), l.number(i, 2))});
     }
 }
 
-std::string Heights(const ValueListing& l) {
-    if (l.form() == ValueListing::Form::Text || l.empty()) return "Nothing has been drawn yet.";
+std::string Heights(const ValueListing& l, const Words& w) {
+    const TextFn lang = w.lang;
+    if (l.form() == ValueListing::Form::Text || l.empty()) return lang(kNothingDrawn);
     const std::size_t zAt = l.form() == ValueListing::Form::Curve ? 3 : 2;
     std::size_t lo = l.size(), hi = l.size();
     for (std::size_t i = 0; i < l.size(); ++i) {
@@ -77,37 +116,43 @@ std::string Heights(const ValueListing& l) {
         if (lo == l.size() || z < l.number(lo, zAt)) lo = i;
         if (hi == l.size() || z > l.number(hi, zAt)) hi = i;
     }
-    if (lo == l.size()) return "No point of it has a finite height.";
+    if (lo == l.size()) return lang(kNoFiniteHeight);
     if (l.number(lo, zAt) == l.number(hi, zAt))
-        return "Its height z is " + SpokenNumber(l.number(lo, zAt)) + " everywhere.";
-    return "Its height z runs from " + SpokenNumber(l.number(lo, zAt)) + ", lowest " + Where(l, lo) + ", to " +
-           SpokenNumber(l.number(hi, zAt)) + ", highest " + Where(l, hi) + ".";
+        return FillText(lang(kFlat), {w.number(l.number(lo, zAt))});
+    return FillText(lang(kHeights),
+                    {w.number(l.number(lo, zAt)), Where(l, lo, w), w.number(l.number(hi, zAt)), Where(l, hi, w)});
 }
 
-std::string Eye(const GraphState& g) {
+std::string Eye(const GraphState& g, const Words& w) {
     const double deg = 180 / 3.14159265358979323846;
-    return "It is seen from theta " + SpokenNumber(std::nearbyint(g.Theta * deg * 10) / 10) + " degrees around the z axis and phi " +
-           SpokenNumber(std::nearbyint(g.Phi * deg * 10) / 10) + " degrees from it, at a distance of " +
-           SpokenNumber(g.Rho) + ".";
+    return FillText(
+        w.lang(kEye),
+        {w.number(std::nearbyint(g.Theta * deg * 10) / 10), w.number(std::nearbyint(g.Phi * deg * 10) / 10),
+         w.number(g.Rho)});
 }
 
-std::string Decorations(const GraphState& g, bool drawBox) {
+std::string Decorations(const GraphState& g, bool drawBox, const Words& w) {
+    const TextFn lang = w.lang;
     std::string s;
     const ModeRow& m = ModeOf(g.Choice);
     if (m.plane && g.PlaneDraw)
-        s += " A plane patch passes through " + Point(g.P1, g.P2, g.P3) + " with normal " + Point(g.N1, g.N2, g.N3) + ".";
-    if (g.LineDraw) s += " A line runs from " + Point(g.X1, g.Y1, g.Z1) + " to " + Point(g.X2, g.Y2, g.Z2) + ".";
-    if (drawBox) s += " A box is drawn around the window.";
+        s += " " + FillText(lang(kPlanePatch),
+                            {w.point(g.P1, g.P2, g.P3), w.point(g.N1, g.N2, g.N3)});
+    if (g.LineDraw)
+        s += " " + FillText(lang(kLine),
+                            {w.point(g.X1, g.Y1, g.Z1), w.point(g.X2, g.Y2, g.Z2)});
+    if (drawBox) s += " " + lang(kBox);
     return s;
 }
 
 }  // namespace
 
-std::string DescribeGraph(const GraphState& g, const ValueListing& listing, bool drawBox) {
-    if (!IsGraphMode(g.Choice)) return "No graph.";
+std::string DescribeGraph(const GraphState& g, const ValueListing& listing, bool drawBox, TextFn lang) {
+    if (!IsGraphMode(g.Choice)) return lang(kNoGraph);
+    const Words w{lang};
     std::string s;
-    if (!g.Title.empty()) s += "Graph \"" + g.Title + "\". ";
-    s += WhatIsDrawn(g) + " " + Heights(listing) + " " + Eye(g) + Decorations(g, drawBox);
+    if (!g.Title.empty()) s += FillText(lang(kTitle), {g.Title}) + " ";
+    s += WhatIsDrawn(g, w) + " " + Heights(listing, w) + " " + Eye(g, w) + Decorations(g, drawBox, w);
     return s;
 }
 

@@ -9,16 +9,18 @@
 
 #include "engine/GraphState.h"
 #include "engine/Listing.h"
+#include "engine/Text.h"
 
 namespace vemlo {
 
 /// The description of graph g as drawn, with the values of its last drawing
 /// (an empty listing says that nothing was drawn). `drawBox` is the check mark
-/// of the box.
-std::string DescribeGraph(const GraphState& g, const ValueListing& listing, bool drawBox);
+/// of the box. `lang` gives its sentences in the user's language.
+std::string DescribeGraph(const GraphState& g, const ValueListing& listing, bool drawBox,
+                          TextFn lang = EnglishText);
 
 /// A number for reading aloud: at most four significant digits, no exponent
 /// between 0.001 and 1e6, a minus sign only where the value is below zero.
-std::string SpokenNumber(double v);
+std::string SpokenNumber(double v, TextFn lang = EnglishText);
 
 }  // namespace vemlo

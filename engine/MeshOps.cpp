@@ -1,4 +1,5 @@
 #include "engine/MeshOps.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,16 +222,16 @@ TriangleMesh Scaled(TriangleMesh m, double factor) {
 SolidResult MakeSolid(const TriangleMesh& surface, SolidKind kind, double thickness) {
     SolidResult r;
     if (surface.empty()) {
-        r.error = "There is no surface to make a solid of.";
+        r.error = VEMLO_TEXT("There is no surface to make a solid of.");
         return r;
     }
     if (!(thickness > 0) || !std::isfinite(thickness)) {
-        r.error = "The thickness must be a number above 0.";
+        r.error = VEMLO_TEXT("The thickness must be a number above 0.");
         return r;
     }
     const EdgeCounts edges = CountEdges(surface);
     if (edges.overused > 0 || edges.misoriented > 0) {
-        r.error = "The surface meets itself or has only one side, so it does not enclose a solid.";
+        r.error = VEMLO_TEXT("The surface meets itself or has only one side, so it does not enclose a solid.");
         return r;
     }
     if (edges.closed()) {
@@ -278,7 +279,7 @@ SolidResult MakeSolid(const TriangleMesh& surface, SolidKind kind, double thickn
 SolidResult ShapeMesh(const TriangleMesh& surface, const MeshShape& shape) {
     SolidResult r;
     if (surface.empty()) {
-        r.error = "There is no surface to write: no cell of it has a value inside the window.";
+        r.error = VEMLO_TEXT("There is no surface to write: no cell of it has a value inside the window.");
         return r;
     }
     r.mesh = surface;
@@ -286,7 +287,7 @@ SolidResult ShapeMesh(const TriangleMesh& surface, const MeshShape& shape) {
         const double extent = LargestExtent(surface);
         if (!(shape.sizeMm > 0) || !std::isfinite(shape.sizeMm) || !(extent > 0)) {
             r.mesh = {};
-            r.error = "The size in millimetres must be a number above 0.";
+            r.error = VEMLO_TEXT("The size in millimetres must be a number above 0.");
             return r;
         }
         r.mesh = Scaled(std::move(r.mesh), shape.sizeMm / extent);

@@ -1,4 +1,5 @@
 #include "engine/Tangent.h"
+#include "engine/Text.h"
 
 #include <array>
 #include <cmath>
@@ -55,18 +56,18 @@ Vec Cross(const Vec& u, const Vec& v) {
 TangentPlane TangentAt(const GraphState& g, double a, double b) {
     TangentPlane t;
     if (g.Choice != '1' && g.Choice != '2' && g.Choice != '4') {
-        t.problem = "This kind of graph has no tangent plane.";
+        t.problem = VEMLO_TEXT("This kind of graph has no tangent plane.");
         return t;
     }
     Surface s(g);
     Vec p{}, ap{}, am{}, bp{}, bm{};
     const double ha = 1e-5 * std::max(1.0, std::fabs(a)), hb = 1e-5 * std::max(1.0, std::fabs(b));
     if (!std::isfinite(a) || !std::isfinite(b) || !s.at(a, b, p)) {
-        t.problem = "The formula has no value at this point.";
+        t.problem = VEMLO_TEXT("The formula has no value at this point.");
         return t;
     }
     if (!s.at(a + ha, b, ap) || !s.at(a - ha, b, am) || !s.at(a, b + hb, bp) || !s.at(a, b - hb, bm)) {
-        t.problem = "The formula has no value right next to this point: no tangent plane there.";
+        t.problem = VEMLO_TEXT("The formula has no value right next to this point: no tangent plane there.");
         return t;
     }
     Vec da{}, db{};
@@ -78,11 +79,11 @@ TangentPlane TangentAt(const GraphState& g, double a, double b) {
     const Vec n = g.Choice == '1' ? Vec{-da[2], -db[2], 1.0} : Cross(da, db);
     const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     if (!std::isfinite(length)) {
-        t.problem = "The surface is too steep at this point: no tangent plane there.";
+        t.problem = VEMLO_TEXT("The surface is too steep at this point: no tangent plane there.");
         return t;
     }
     if (!(length > 1e-12)) {
-        t.problem = "The surface has no normal at this point (it is pinched there): no tangent plane.";
+        t.problem = VEMLO_TEXT("The surface has no normal at this point (it is pinched there): no tangent plane.");
         return t;
     }
     for (int k = 0; k < 3; ++k) t.point[k] = p[k], t.normal[k] = n[k];

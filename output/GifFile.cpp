@@ -3,6 +3,7 @@
 // every pixel to its palette entry and hands the rows to giflib, which
 // compresses them.
 
+#include <QCoreApplication>
 #include <gif_lib.h>
 
 #include <cmath>
@@ -158,7 +159,7 @@ MovieEnd WriteGif(QSaveFile& file, const MovieJob& job, QString* error) {
     for (int k = 0; k < job.frames; ++k) {
         const QImage frame = job.frame(k).convertToFormat(QImage::Format_RGB32);
         if (frame.size() != job.size) {
-            *error = QStringLiteral("a frame is not of the movie's size");
+            *error = QCoreApplication::translate("vemlo", "a frame is not of the movie's size");
             return MovieEnd::Failed;
         }
         kept.add(frame, count);
@@ -170,7 +171,7 @@ MovieEnd WriteGif(QSaveFile& file, const MovieJob& job, QString* error) {
     GifFileType* gif = table ? EGifOpen(&file, WriteToFile, &status) : nullptr;
     if (!gif) {
         *error =
-            QStringLiteral("cannot start the GIF: ") + (table ? GifErrorString(status) : "no colour table");
+            QCoreApplication::translate("vemlo", "cannot start the GIF: ") + (table ? GifErrorString(status) : "no colour table");
         return MovieEnd::Failed;
     }
     EGifSetGifVersion(gif, true);
@@ -189,7 +190,7 @@ MovieEnd WriteGif(QSaveFile& file, const MovieJob& job, QString* error) {
         const QString fileError = file.error() != QFileDevice::NoError ? file.errorString() : QString();
         *error = !fileError.isEmpty() ? fileError
                  : status             ? QString::fromLatin1(GifErrorString(status))
-                                      : QStringLiteral("a frame is not of the movie's size");
+                                      : QCoreApplication::translate("vemlo", "a frame is not of the movie's size");
         return MovieEnd::Failed;
     }
     return MovieEnd::Written;

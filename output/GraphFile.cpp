@@ -1,5 +1,6 @@
 #include "output/GraphFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -252,10 +253,10 @@ QJsonValue ValueOf(const GraphField& f, const GraphState& g, const GraphSwitches
 
 /// A number of the file: finite and within the field's limits.
 QString ReadNumber(const QJsonValue& v, const Limits& l, double& out) {
-    if (!v.isDouble()) return QStringLiteral("a number is expected");
+    if (!v.isDouble()) return QCoreApplication::translate("vemlo", "a number is expected");
     const double d = v.toDouble();
     if (!std::isfinite(d) || d < l.lo || d > l.hi)
-        return QStringLiteral("%1 is out of range (%2 to %3)").arg(d, 0, 'g', 17).arg(l.lo, 0, 'g', 17).arg(l.hi, 0, 'g', 17);
+        return QCoreApplication::translate("vemlo", "%1 is out of range (%2 to %3)").arg(d, 0, 'g', 17).arg(l.lo, 0, 'g', 17).arg(l.hi, 0, 'g', 17);
     out = d;
     return {};
 }
@@ -280,52 +281,52 @@ QString ReadValue(const GraphField& f, const QJsonValue& v, GraphState& g, Graph
                         g.Sliders[static_cast<std::size_t>(ref.index)].Play = static_cast<PlayMode>(i);
                         return {};
                     }
-                return QStringLiteral("once, loop or backAndForth is expected");
+                return QCoreApplication::translate("vemlo", "once, loop or backAndForth is expected");
             } else if constexpr (std::is_same_v<R, bool GraphSwitches::*> || std::is_same_v<R, bool GraphState::*>) {
-                if (!v.isBool()) return QStringLiteral("true or false is expected");
+                if (!v.isBool()) return QCoreApplication::translate("vemlo", "true or false is expected");
                 if constexpr (std::is_same_v<R, bool GraphSwitches::*>)
                     s.*ref = v.toBool();
                 else
                     g.*ref = v.toBool();
                 return {};
             } else if constexpr (std::is_same_v<R, Color GraphState::*>) {
-                return ReadColor(v, g.*ref) ? QString() : QStringLiteral("a colour \"#rrggbb\" is expected");
+                return ReadColor(v, g.*ref) ? QString() : QCoreApplication::translate("vemlo", "a colour \"#rrggbb\" is expected");
             } else if constexpr (std::is_same_v<R, DrawingColors GraphState::*>) {
                 DrawingColors colors = g.*ref;
                 const QJsonArray a = v.toArray();
                 if (!v.isArray() || a.size() != static_cast<int>(colors.size()) - 1)
-                    return QStringLiteral("a list of %1 colours is expected").arg(colors.size() - 1);
+                    return QCoreApplication::translate("vemlo", "a list of %1 colours is expected").arg(colors.size() - 1);
                 for (std::size_t i = 1; i < colors.size(); ++i)
                     if (!ReadColor(a[static_cast<int>(i - 1)], colors[i]))
-                        return QStringLiteral("colour %1 is not \"#rrggbb\"").arg(i);
+                        return QCoreApplication::translate("vemlo", "colour %1 is not \"#rrggbb\"").arg(i);
                 g.*ref = colors;
                 return {};
             } else if constexpr (std::is_same_v<R, std::string GraphState::*>) {
-                if (!v.isString()) return QStringLiteral("a text is expected");
+                if (!v.isString()) return QCoreApplication::translate("vemlo", "a text is expected");
                 const std::string t = v.toString().toStdString();
                 if (f.limits.text == Text::Title && CutTitle(t) != t)
-                    return QStringLiteral("the title is longer than 50 characters");
+                    return QCoreApplication::translate("vemlo", "the title is longer than 50 characters");
                 if (f.limits.text == Text::Formula) {
-                    if (t.size() > 4000) return QStringLiteral("the formula is too long");
+                    if (t.size() > 4000) return QCoreApplication::translate("vemlo", "the formula is too long");
                     FormulaState scratch;
                     Parse(scratch, t);
-                    if (scratch.TokenError) return QStringLiteral("the formula \"%1\" does not read").arg(v.toString());
+                    if (scratch.TokenError) return QCoreApplication::translate("vemlo", "the formula \"%1\" does not read").arg(v.toString());
                 }
                 g.*ref = t;
                 return {};
             } else if constexpr (std::is_same_v<R, ColorMapKind GraphState::*>) {
                 const std::optional<ColorMapKind> map = ColorMapFromName(v.toString().toStdString());
-                if (!v.isString() || !map) return QStringLiteral("viridis, cividis, diverging or grey is expected");
+                if (!v.isString() || !map) return QCoreApplication::translate("vemlo", "viridis, cividis, diverging or grey is expected");
                 g.*ref = *map;
                 return {};
             } else if constexpr (std::is_same_v<R, ColorRangeKind GraphState::*>) {
-                if (v.toString() != "drawn" && v.toString() != "box") return QStringLiteral("drawn or box is expected");
+                if (v.toString() != "drawn" && v.toString() != "box") return QCoreApplication::translate("vemlo", "drawn or box is expected");
                 g.*ref = v.toString() == "box" ? ColorRangeKind::Box : ColorRangeKind::Drawn;
                 return {};
             } else if constexpr (std::is_same_v<R, std::int32_t GraphState::*>) {
                 const QString e = ReadNumber(v, f.limits, d);
                 if (!e.isEmpty()) return e;
-                if (d != std::floor(d)) return QStringLiteral("a whole number is expected");
+                if (d != std::floor(d)) return QCoreApplication::translate("vemlo", "a whole number is expected");
                 g.*ref = static_cast<std::int32_t>(d);
                 return {};
             } else {
@@ -363,7 +364,7 @@ GraphFileResult Fault(const QString& text) {
 }
 
 GraphFileResult KeyFault(const QString& key, const QString& text) {
-    return Fault(QStringLiteral("key %1: %2").arg(key, text));
+    return Fault(QCoreApplication::translate("vemlo", "key %1: %2").arg(key, text));
 }
 
 /// The repairs the settings dialogs make, so that a hand-edited file draws
@@ -398,23 +399,23 @@ QByteArray WriteGraphFile(const GraphState& g, const GraphSwitches& s, const QJs
 
 GraphFileResult ReadGraphFile(const QByteArray& text) {
     if (text.size() > kMaxGraphFileBytes)
-        return Fault(QStringLiteral("the file is larger than %1 bytes").arg(kMaxGraphFileBytes));
-    if (text.trimmed().isEmpty()) return Fault(QStringLiteral("the file is empty"));
+        return Fault(QCoreApplication::translate("vemlo", "the file is larger than %1 bytes").arg(kMaxGraphFileBytes));
+    if (text.trimmed().isEmpty()) return Fault(QCoreApplication::translate("vemlo", "the file is empty"));
     QJsonParseError parseError{};
     const QJsonDocument json = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return Fault(QStringLiteral("line %1: %2").arg(LineOf(text, parseError.offset)).arg(parseError.errorString()));
-    if (!json.isObject()) return Fault(QStringLiteral("line 1: the file is not a Vemlo graph file"));
+        return Fault(QCoreApplication::translate("vemlo", "line %1: %2").arg(LineOf(text, parseError.offset)).arg(parseError.errorString()));
+    if (!json.isObject()) return Fault(QCoreApplication::translate("vemlo", "line 1: the file is not a Vemlo graph file"));
     const QJsonObject doc = json.object();
     if (doc.value("format").toString() != QLatin1String(kGraphFormat))
-        return KeyFault("format", QStringLiteral("\"%1\" is expected: this is not a Vemlo graph file").arg(kGraphFormat));
+        return KeyFault("format", QCoreApplication::translate("vemlo", "\"%1\" is expected: this is not a Vemlo graph file").arg(kGraphFormat));
     const QJsonValue version = doc.value("version");
     if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble()) ||
         version.toDouble() > 1e6)
-        return KeyFault("version", QStringLiteral("a whole number from 1 is expected"));
+        return KeyFault("version", QCoreApplication::translate("vemlo", "a whole number from 1 is expected"));
     const double mode = doc.value("mode").toDouble(0);
     if (!doc.value("mode").isDouble() || (mode != 1 && mode != 2 && mode != 3 && mode != 4 && mode != 5))
-        return KeyFault("mode", QStringLiteral("1, 2, 3, 4 or 5 is expected"));
+        return KeyFault("mode", QCoreApplication::translate("vemlo", "1, 2, 3, 4 or 5 is expected"));
 
     auto settings = std::make_unique<GraphFileContent>();
     settings->graph = std::make_unique<GraphState>();
@@ -425,7 +426,7 @@ GraphFileResult ReadGraphFile(const QByteArray& text) {
         const QString key = it.key();
         if (key == "format" || key == "version" || key == "mode") continue;
         if (IsGroup(key)) {
-            if (!it.value().isObject()) return KeyFault(key, QStringLiteral("a group of entries { ... } is expected"));
+            if (!it.value().isObject()) return KeyFault(key, QCoreApplication::translate("vemlo", "a group of entries { ... } is expected"));
             const QJsonObject group = it.value().toObject();
             for (auto e = group.begin(); e != group.end(); ++e) {
                 const GraphField* f = FieldAt(key, e.key());
@@ -455,16 +456,16 @@ GraphFileResult ReadGraphFile(const QByteArray& text) {
 
 GraphFileResult ReadGraphFileNamed(const QString& fileName) {
     const QFileInfo info(fileName);
-    if (info.isDir()) return Fault(QStringLiteral("it is a folder, not a file"));
-    if (!info.exists()) return Fault(QStringLiteral("there is no such file"));
+    if (info.isDir()) return Fault(QCoreApplication::translate("vemlo", "it is a folder, not a file"));
+    if (!info.exists()) return Fault(QCoreApplication::translate("vemlo", "there is no such file"));
     if (info.size() > kMaxGraphFileBytes)
-        return Fault(QStringLiteral("the file is larger than %1 bytes").arg(kMaxGraphFileBytes));
+        return Fault(QCoreApplication::translate("vemlo", "the file is larger than %1 bytes").arg(kMaxGraphFileBytes));
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return Fault(QStringLiteral("it cannot be read: %1").arg(file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) return Fault(QCoreApplication::translate("vemlo", "it cannot be read: %1").arg(file.errorString()));
     // A file that grows while it is read (or a device) is cut one byte past the limit.
     const QByteArray text = file.read(kMaxGraphFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return Fault(QStringLiteral("it cannot be read: %1").arg(file.errorString()));
+        return Fault(QCoreApplication::translate("vemlo", "it cannot be read: %1").arg(file.errorString()));
     return ReadGraphFile(text);
 }
 

@@ -1,5 +1,6 @@
 #include "output/MeshFile.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFileInfo>
 #include <QIODevice>
@@ -78,7 +79,7 @@ bool WriteMeshFile(const QString& fileName, MeshFormat format, const TriangleMes
         file.write(bytes) == bytes.size() && file.commit())
         return true;
     if (error)
-        *error = format == MeshFormat::Unknown ? QStringLiteral("not an STL or OBJ file name")
+        *error = format == MeshFormat::Unknown ? QCoreApplication::translate("vemlo", "not an STL or OBJ file name")
                                                : file.errorString();
     file.cancelWriting();
     return false;

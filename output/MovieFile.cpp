@@ -1,5 +1,6 @@
 #include "output/MovieFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "engine/DrawGraph.h"
@@ -24,9 +25,9 @@ MovieEnd WriteMovieFile(const QString& fileName, MovieFormat format, const Movie
     MovieEnd end = MovieEnd::Failed;
     QSaveFile file(fileName);
     if (format == MovieFormat::Unknown)
-        why = QStringLiteral("not a GIF, MP4 or WebM file name");
+        why = QCoreApplication::translate("vemlo", "not a GIF, MP4 or WebM file name");
     else if (job.frames < 1 || job.size.isEmpty())
-        why = QStringLiteral("there are no frames");
+        why = QCoreApplication::translate("vemlo", "there are no frames");
     else if (!file.open(QIODevice::WriteOnly))
         why = file.errorString();
     else

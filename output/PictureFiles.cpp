@@ -1,5 +1,6 @@
 #include "output/PictureFiles.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ bool Fail(QString* error, const QString& why) {
 }
 
 bool WritePicture(const QImage& picture, const QString& name, PictureFormat format, QString* error) {
-    if (picture.isNull()) return Fail(error, QStringLiteral("there is no picture to save"));
+    if (picture.isNull()) return Fail(error, QCoreApplication::translate("vemlo", "there is no picture to save"));
     return SafeWrite(
         name,
         [&](QIODevice& file, QString& why) {
@@ -68,7 +69,7 @@ bool WritePicture(const QImage& picture, const QString& name, PictureFormat form
             // 32-bit pixels without alpha: the BMP encoder writes them as 24 bits.
             if (writer.write(picture.convertToFormat(QImage::Format_RGB32))) return true;
             if (writer.error() == QImageWriter::UnknownError)
-                why = QStringLiteral("the picture could not be encoded as %1").arg(FormatTitle(format));
+                why = QCoreApplication::translate("vemlo", "the picture could not be encoded as %1").arg(FormatTitle(format));
             else if (writer.error() != QImageWriter::DeviceError)
                 why = writer.errorString();
             return false;
@@ -194,7 +195,7 @@ LoadedPicture Refused(const QString& why) {
 }  // namespace
 
 QString TooLargeReason(QSize size) {
-    return QStringLiteral("the picture is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
+    return QCoreApplication::translate("vemlo", "the picture is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
 }
 
 QString FileExtension(const QString& name) {
@@ -240,7 +241,7 @@ bool Bitmap2PNG(const QImage& picture, const QString& name, QString* error) {
 
 bool SavePicture(const QImage& picture, const QString& name, PictureFormat format, QString* error) {
     if (format == PictureFormat::Unknown)
-        return Fail(error, QStringLiteral("the name has no picture extension"));
+        return Fail(error, QCoreApplication::translate("vemlo", "the name has no picture extension"));
     return WritePicture(picture, name, format, error);
 }
 
@@ -250,7 +251,7 @@ LoadedPicture DecodePicture(const QByteArray& data, PictureFormat format) {
         out.status = LoadedPicture::NotAPictureName;
         return out;
     }
-    if (data.isEmpty()) return Refused(QStringLiteral("the file is empty"));
+    if (data.isEmpty()) return Refused(QCoreApplication::translate("vemlo", "the file is empty"));
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
@@ -258,7 +259,7 @@ LoadedPicture DecodePicture(const QByteArray& data, PictureFormat format) {
     QImageReader reader(&buffer, CodecName(format));
     reader.setAutoDetectImageFormat(false);
     const QString notThat =
-        QStringLiteral("the file does not hold a whole %1 picture").arg(FormatTitle(format));
+        QCoreApplication::translate("vemlo", "the file does not hold a whole %1 picture").arg(FormatTitle(format));
     // A BMP's size is read here first: the decoder refuses a huge one without saying why.
     if (format == PictureFormat::Bmp) {
         const std::optional<BmpHeader> header = ReadBmpHeader(data);
@@ -278,7 +279,7 @@ LoadedPicture DecodePicture(const QByteArray& data, PictureFormat format) {
         // Each scan of a progressive picture is decoded over the whole picture.
         if (scans > kMaxJpegScans)
             return Refused(
-                QStringLiteral("the JPEG picture has %1 scans, more than the %2 a picture can have")
+                QCoreApplication::translate("vemlo", "the JPEG picture has %1 scans, more than the %2 a picture can have")
                     .arg(scans)
                     .arg(kMaxJpegScans));
     }
@@ -300,8 +301,8 @@ LoadedPicture LoadPicture(const QString& name) {
     }
     const PictureFormat format = FormatOfExtension(FileExtension(name));
     if (format == PictureFormat::Unknown) return DecodePicture(QByteArray(), format);
-    if (info.isDir()) return Refused(QStringLiteral("it is a folder"));
-    if (!info.isFile()) return Refused(QStringLiteral("it is not a plain file"));
+    if (info.isDir()) return Refused(QCoreApplication::translate("vemlo", "it is a folder"));
+    if (!info.isFile()) return Refused(QCoreApplication::translate("vemlo", "it is not a plain file"));
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) return Refused(file.errorString());
     // Read in pieces up to the limit, whatever size the file claims.
@@ -311,7 +312,7 @@ LoadedPicture LoadPicture(const QString& name) {
         const qint64 got = file.read(piece.data(), static_cast<qint64>(piece.size()));
         if (got < 0) return Refused(file.errorString());
         if (got == 0) break;
-        if (data.size() + got > kMaxPictureFileBytes) return Refused(QStringLiteral("the file is too large"));
+        if (data.size() + got > kMaxPictureFileBytes) return Refused(QCoreApplication::translate("vemlo", "the file is too large"));
         data.append(piece.data(), got);
     }
     return DecodePicture(data, format);

@@ -1,5 +1,6 @@
 #include "output/SafeWrite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -56,13 +57,13 @@ bool Says(const QString& reason) { return !reason.isEmpty() && reason != QLatin1
 }  // namespace
 
 QString WriteTargetProblem(const QString& name) {
-    if (name.isEmpty()) return QStringLiteral("the name is empty");
+    if (name.isEmpty()) return QCoreApplication::translate("vemlo", "the name is empty");
     if (name.contains(QChar(0)) || QFile::decodeName(QFile::encodeName(name)) != name)
-        return QStringLiteral("the name is not valid in the file system's encoding");
+        return QCoreApplication::translate("vemlo", "the name is not valid in the file system's encoding");
     const QFileInfo info(name);  // follows links
     if (!info.exists()) return QString();
-    if (info.isDir()) return QStringLiteral("it is a folder");
-    if (!info.isFile()) return QStringLiteral("it is not a plain file");
+    if (info.isDir()) return QCoreApplication::translate("vemlo", "it is a folder");
+    if (!info.isFile()) return QCoreApplication::translate("vemlo", "it is not a plain file");
     return QString();
 }
 
@@ -80,7 +81,7 @@ bool SafeWrite(const QString& name, const WriteContent& write, QString* error) {
     if (!written) {
         if (why.isEmpty()) why = Says(device.reason()) ? device.reason() : file.errorString();
         if (!Says(why))
-            why = QStringLiteral("not all of it could be written (a full disk or a file-size limit)");
+            why = QCoreApplication::translate("vemlo", "not all of it could be written (a full disk or a file-size limit)");
         file.cancelWriting();
         return Fail(error, why);
     }

@@ -1,5 +1,6 @@
 #include "output/VectorGraph.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPageSize>
@@ -249,8 +250,8 @@ QByteArray XmpMetadata(const QString& title, const QString& description) {
 bool WriteVectorPicture(const QString& name, VectorFormat format, QSize size, const QString& title,
                         const std::function<void(QPainter&)>& paint, QString* error, const QString& description) {
     if (format == VectorFormat::Unknown)
-        return Fail(error, QStringLiteral("the name ends in neither .pdf nor .svg"));
-    if (size.isEmpty()) return Fail(error, QStringLiteral("there is no picture to export"));
+        return Fail(error, QCoreApplication::translate("vemlo", "the name ends in neither .pdf nor .svg"));
+    if (size.isEmpty()) return Fail(error, QCoreApplication::translate("vemlo", "there is no picture to export"));
     return SafeWrite(
         name,
         [&](QIODevice& file, QString& why) {
@@ -283,7 +284,7 @@ bool WriteVectorPicture(const QString& name, VectorFormat format, QSize size, co
                     painted = p.end();
                 }
             }
-            if (!painted) why = QStringLiteral("the picture could not be drawn");
+            if (!painted) why = QCoreApplication::translate("vemlo", "the picture could not be drawn");
             return painted;
         },
         error);

@@ -10,6 +10,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "output/MovieFile.h"
@@ -100,18 +101,18 @@ MovieEnd WriteVideo(QSaveFile& file, MovieFormat kind, const MovieJob& job, QStr
     av_log_set_level(AV_LOG_ERROR);
     const AVCodec* codec = avcodec_find_encoder(mp4 ? AV_CODEC_ID_H264 : AV_CODEC_ID_VP9);
     if (!codec) {
-        *error = mp4 ? QStringLiteral("no H.264 encoder is installed")
-                     : QStringLiteral("no VP9 encoder is installed");
+        *error = mp4 ? QCoreApplication::translate("vemlo", "no H.264 encoder is installed")
+                     : QCoreApplication::translate("vemlo", "no VP9 encoder is installed");
         return MovieEnd::Failed;
     }
     int r = avformat_alloc_output_context2(&e.format, nullptr, mp4 ? "mp4" : "webm", nullptr);
-    if (r < 0 || !e.format) return fail(QStringLiteral("cannot start the container"), r);
+    if (r < 0 || !e.format) return fail(QCoreApplication::translate("vemlo", "cannot start the container"), r);
     e.stream = avformat_new_stream(e.format, nullptr);
     e.codec = avcodec_alloc_context3(codec);
     e.frame = av_frame_alloc();
     e.packet = av_packet_alloc();
     if (!e.stream || !e.codec || !e.frame || !e.packet)
-        return fail(QStringLiteral("out of memory"), AVERROR(ENOMEM));
+        return fail(QCoreApplication::translate("vemlo", "out of memory"), AVERROR(ENOMEM));
 
     e.codec->width = w;
     e.codec->height = h;
@@ -132,9 +133,9 @@ MovieEnd WriteVideo(QSaveFile& file, MovieFormat kind, const MovieJob& job, QStr
     // movie would come out a little different from one writing to the next.
     e.codec->thread_count = 1;
     if ((r = avcodec_open2(e.codec, codec, nullptr)) < 0)
-        return fail(QStringLiteral("cannot start the encoder"), r);
+        return fail(QCoreApplication::translate("vemlo", "cannot start the encoder"), r);
     if ((r = avcodec_parameters_from_context(e.stream->codecpar, e.codec)) < 0)
-        return fail(QStringLiteral("cannot set the stream up"), r);
+        return fail(QCoreApplication::translate("vemlo", "cannot set the stream up"), r);
     e.stream->time_base = e.codec->time_base;
 
     constexpr int kBuffer = 1 << 16;
@@ -142,19 +143,19 @@ MovieEnd WriteVideo(QSaveFile& file, MovieFormat kind, const MovieJob& job, QStr
     e.io = buffer ? avio_alloc_context(buffer, kBuffer, 1, &file, nullptr, WritePacket, Seek) : nullptr;
     if (!e.io) {
         av_free(buffer);
-        return fail(QStringLiteral("out of memory"), AVERROR(ENOMEM));
+        return fail(QCoreApplication::translate("vemlo", "out of memory"), AVERROR(ENOMEM));
     }
     e.format->pb = e.io;
     if ((r = avformat_write_header(e.format, nullptr)) < 0)
-        return fail(QStringLiteral("cannot write the header"), r);
+        return fail(QCoreApplication::translate("vemlo", "cannot write the header"), r);
 
     e.frame->format = e.codec->pix_fmt;
     e.frame->width = w;
     e.frame->height = h;
-    if ((r = av_frame_get_buffer(e.frame, 0)) < 0) return fail(QStringLiteral("out of memory"), r);
+    if ((r = av_frame_get_buffer(e.frame, 0)) < 0) return fail(QCoreApplication::translate("vemlo", "out of memory"), r);
     e.scale = sws_getContext(w, h, AV_PIX_FMT_RGB32, w, h, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr,
                              nullptr);
-    if (!e.scale) return fail(QStringLiteral("cannot convert the colours"), AVERROR(EINVAL));
+    if (!e.scale) return fail(QCoreApplication::translate("vemlo", "cannot convert the colours"), AVERROR(EINVAL));
 
     QImage padded(w, h, QImage::Format_RGB32);
     for (int k = 0; k < job.frames; ++k) {
@@ -163,18 +164,18 @@ MovieEnd WriteVideo(QSaveFile& file, MovieFormat kind, const MovieJob& job, QStr
             QPainter p(&padded);
             p.drawImage(0, 0, job.frame(k));
         }
-        if ((r = av_frame_make_writable(e.frame)) < 0) return fail(QStringLiteral("out of memory"), r);
+        if ((r = av_frame_make_writable(e.frame)) < 0) return fail(QCoreApplication::translate("vemlo", "out of memory"), r);
         const uint8_t* src[1] = {padded.constBits()};
         const int stride[1] = {static_cast<int>(padded.bytesPerLine())};
         sws_scale(e.scale, src, stride, 0, h, e.frame->data, e.frame->linesize);
         e.frame->pts = k;
-        if ((r = e.send(e.frame)) < 0) return fail(QStringLiteral("cannot encode a frame"), r);
+        if ((r = e.send(e.frame)) < 0) return fail(QCoreApplication::translate("vemlo", "cannot encode a frame"), r);
         if (job.progress && !job.progress(k + 1, job.frames)) return MovieEnd::Cancelled;
     }
-    if ((r = e.send(nullptr)) < 0) return fail(QStringLiteral("cannot encode the last frames"), r);
-    if ((r = av_write_trailer(e.format)) < 0) return fail(QStringLiteral("cannot finish the file"), r);
+    if ((r = e.send(nullptr)) < 0) return fail(QCoreApplication::translate("vemlo", "cannot encode the last frames"), r);
+    if ((r = av_write_trailer(e.format)) < 0) return fail(QCoreApplication::translate("vemlo", "cannot finish the file"), r);
     avio_flush(e.io);
-    if (e.io->error < 0) return fail(QStringLiteral("cannot write the file"), e.io->error);
+    if (e.io->error < 0) return fail(QCoreApplication::translate("vemlo", "cannot write the file"), e.io->error);
     return MovieEnd::Written;
 }
 

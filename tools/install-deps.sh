@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev
       libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils qt6-svg-dev poppler-utils
       appstream dpkg-dev libgif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev pkg-config
-      admesh)
+      admesh qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 missing=()
 # Two common monospace fonts the UI tests run with once more (tests/ui/fonts.cmake).
 pkgs+=(fonts-noto-mono fonts-liberation)

@@ -6,12 +6,13 @@
 
 #include "engine/Modes.h"
 #include "engine/Settings.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
 namespace {
 
-const char* const Captions[6] = {"Min x=", "Max x=", "Min y=", "Max y=", "Min z=", "Max z="};
+const char* const Captions[6] = {QT_TRANSLATE_NOOP("vemlo", "Min x="), QT_TRANSLATE_NOOP("vemlo", "Max x="), QT_TRANSLATE_NOOP("vemlo", "Min y="), QT_TRANSLATE_NOOP("vemlo", "Max y="), QT_TRANSLATE_NOOP("vemlo", "Min z="), QT_TRANSLATE_NOOP("vemlo", "Max z=")};
 
 }  // namespace
 
@@ -39,21 +40,21 @@ TAxesDlg::TAxesDlg(QWidget* parent) : QDialog(parent) {
     SetUpDialog(this, 287, 282);
     for (int i = 0; i < 6; ++i) {
         SetTextColor(labels_[i], colors::Blue);
-        SetCaption(labels_[i], Captions[i]);
+        SetCaption(labels_[i], vemlo::Tr(Captions[i]));
     }
-    NumberedAxes->setText("Numbered axes");
-    NumberedAxes->setAccessibleName("Numbered axes");
-    OKBtn->setText("OK");
+    NumberedAxes->setText(vemlo::Tr("Numbered axes"));
+    NumberedAxes->setAccessibleName(vemlo::Tr("Numbered axes"));
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
     setObjectName("AxesDlg");
-    setWindowTitle("Axes");
+    setWindowTitle(vemlo::Tr("Axes"));
 }
 
 bool ChangeAxes(GraphState& g, TAxesDlg& dlg) {
     g.AxesChanged = false;
     if (IsGraphMode(g.Choice))
-        for (int k = 1; k <= 6; ++k) SetCaption(dlg.label(k), Captions[k - 1]);
+        for (int k = 1; k <= 6; ++k) SetCaption(dlg.label(k), vemlo::Tr(Captions[k - 1]));
     const double box[6] = {g.WMinX, g.WMaxX, g.WMinY, g.WMaxY, g.WMinZ, g.WMaxZ};
     for (int k = 1; k <= 6; ++k) dlg.edit(k)->fill(Fixed(box[k - 1], 8, 5));
     dlg.NumberedAxes->setChecked(g.NumberedAxes);

@@ -5,6 +5,7 @@
 
 #include "engine/Implicit.h"
 #include "engine/Settings.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -36,11 +37,11 @@ TChangeDlg::TChangeDlg(QWidget* parent) : QDialog(parent) {
     SetUpDialog(this, DesignWidth, 188);
     SetTextColor(Label3, colors::Blue);
     SetTextColor(Label4, colors::Blue);
-    SetCaption(Label1, "More Curves for better resolution");
-    SetCaption(Label3, "X-Curves");
-    SetCaption(Label4, "Y-Curves");
-    OKBtn->setText("OK");
-    CancelBtn->setText("Cancel");
+    SetCaption(Label1, vemlo::Tr("More Curves for better resolution"));
+    SetCaption(Label3, vemlo::Tr("X-Curves"));
+    SetCaption(Label4, vemlo::Tr("Y-Curves"));
+    OKBtn->setText(vemlo::Tr("OK"));
+    CancelBtn->setText(vemlo::Tr("Cancel"));
     NoDefaultButton(OKBtn, CancelBtn);
     NoEscapeKey(this);
     setObjectName("ChangeDlg");
@@ -48,10 +49,10 @@ TChangeDlg::TChangeDlg(QWidget* parent) : QDialog(parent) {
 
 bool ChangeCurves(GraphState& g, TChangeDlg& dlg) {
     SetDialogWidth(&dlg, DesignWidth);
-    dlg.setWindowTitle("Change Number of Curves");
-    SetCaption(dlg.Label1, "More Curves for better resolution");
-    SetCaption(dlg.Label3, "X-Curves ");
-    SetCaption(dlg.Label4, "Y-Curves ");
+    dlg.setWindowTitle(vemlo::Tr("Change Number of Curves"));
+    SetCaption(dlg.Label1, vemlo::Tr("More Curves for better resolution"));
+    SetCaption(dlg.Label3, vemlo::Tr("X-Curves "));
+    SetCaption(dlg.Label4, vemlo::Tr("Y-Curves "));
     PlaceBox(dlg.Edit1, 128, 97);
     dlg.Edit2->show();
     PlaceBox(dlg.Edit2, 128, 97);
@@ -67,9 +68,9 @@ bool ChangeCurves(GraphState& g, TChangeDlg& dlg) {
 
 bool ChangeGrid(GraphState& g, TChangeDlg& dlg) {
     SetDialogWidth(&dlg, DesignWidth);
-    dlg.setWindowTitle("Grid Resolution");
-    SetCaption(dlg.Label1, "More grid points for better resolution");
-    SetCaption(dlg.Label3, "Per axis ");
+    dlg.setWindowTitle(vemlo::Tr("Grid Resolution"));
+    SetCaption(dlg.Label1, vemlo::Tr("More grid points for better resolution"));
+    SetCaption(dlg.Label3, vemlo::Tr("Per axis "));
     dlg.Label4->clear();
     PlaceBox(dlg.Edit1, 128, 97);
     dlg.Edit2->hide();
@@ -89,9 +90,9 @@ bool ChangeStep(GraphState& g, TChangeDlg& dlg) {
     dlg.Label4->clear();
     PlaceBox(dlg.Edit1, 38, 220);
     dlg.Edit2->hide();
-    dlg.setWindowTitle("Stepsize for t");
+    dlg.setWindowTitle(vemlo::Tr("Stepsize for t"));
     dlg.Label1->resize(280, dlg.Label1->height());
-    SetCaption(dlg.Label1, "For a smoother graph, reduce stepsize");
+    SetCaption(dlg.Label1, vemlo::Tr("For a smoother graph, reduce stepsize"));
     dlg.Edit1->fill(Fixed(g.Step, 5, 4));
     FocusBox(dlg.Edit1);
     const bool ok = dlg.exec() == QDialog::Accepted;
@@ -103,8 +104,8 @@ bool ChangeStep(GraphState& g, TChangeDlg& dlg) {
 
 bool ChangeTitle(GraphState& g, TChangeDlg& dlg) {
     SetDialogWidth(&dlg, DesignWidth);
-    dlg.setWindowTitle("Graph Title");
-    SetCaption(dlg.Label1, "Enter a Title");
+    dlg.setWindowTitle(vemlo::Tr("Graph Title"));
+    SetCaption(dlg.Label1, vemlo::Tr("Enter a Title"));
     dlg.Label3->clear();
     dlg.Label4->clear();
     PlaceBox(dlg.Edit1, 35, 230);

@@ -16,6 +16,7 @@
 #include "ui/HeightDlg.h"
 #include "ui/TVemloScrn1.h"
 #include "ui/Kit.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -32,27 +33,27 @@ struct ChoiceRow {
 };
 
 const ChoiceRow kChoices[] = {
-    {1, 0, 0, "Blue", [](GraphState& g) { g.AColor = g.DrawColor[1]; }},
-    {3, 0, 1, "Green", [](GraphState& g) { g.AColor = g.DrawColor[3]; }},
-    {4, 0, 2, "Purple", [](GraphState& g) { g.AColor = g.DrawColor[4]; }},
-    {5, 0, 3, "Red", [](GraphState& g) { g.AColor = g.DrawColor[5]; }},
-    {6, 0, 4, "Yellow", [](GraphState& g) { g.AColor = g.DrawColor[8]; }},
-    {7, 0, 5, "White (Eraser)", [](GraphState& g) { g.AColor = g.BColor; }},
-    {2, 1, 0, "Blue", [](GraphState& g) { g.UColor = g.DrawColor[2]; }},
-    {8, 1, 1, "Yellow", [](GraphState& g) { g.UColor = g.DrawColor[8]; }},
-    {9, 1, 2, "Aqua", [](GraphState& g) { g.UColor = g.DrawColor[9]; }},
-    {10, 1, 3, "Fuchsia", [](GraphState& g) { g.UColor = g.DrawColor[10]; }},
-    {11, 1, 4, "Lime", [](GraphState& g) { g.UColor = g.DrawColor[11]; }},
-    {12, 1, 5, "White (Eraser)", [](GraphState& g) { g.UColor = g.BColor; }},
-    {13, 2, 0, "Black", [](GraphState& g) { g.GridColor = colors::Black; }},
-    {14, 2, 1, "Yellow", [](GraphState& g) { g.GridColor = colors::Yellow; }},
-    {15, 2, 2, "Gray", [](GraphState& g) { g.GridColor = colors::Silver; }},
-    {16, 2, 3, "Fuchsia", [](GraphState& g) { g.GridColor = colors::Fuchsia; }},
-    {17, 2, 4, "Teal", [](GraphState& g) { g.GridColor = colors::Teal; }},
-    {18, 2, 5, "White", [](GraphState& g) { g.GridColor = colors::White; }},
+    {1, 0, 0, QT_TRANSLATE_NOOP("vemlo", "Blue"), [](GraphState& g) { g.AColor = g.DrawColor[1]; }},
+    {3, 0, 1, QT_TRANSLATE_NOOP("vemlo", "Green"), [](GraphState& g) { g.AColor = g.DrawColor[3]; }},
+    {4, 0, 2, QT_TRANSLATE_NOOP("vemlo", "Purple"), [](GraphState& g) { g.AColor = g.DrawColor[4]; }},
+    {5, 0, 3, QT_TRANSLATE_NOOP("vemlo", "Red"), [](GraphState& g) { g.AColor = g.DrawColor[5]; }},
+    {6, 0, 4, QT_TRANSLATE_NOOP("vemlo", "Yellow"), [](GraphState& g) { g.AColor = g.DrawColor[8]; }},
+    {7, 0, 5, QT_TRANSLATE_NOOP("vemlo", "White (Eraser)"), [](GraphState& g) { g.AColor = g.BColor; }},
+    {2, 1, 0, QT_TRANSLATE_NOOP("vemlo", "Blue"), [](GraphState& g) { g.UColor = g.DrawColor[2]; }},
+    {8, 1, 1, QT_TRANSLATE_NOOP("vemlo", "Yellow"), [](GraphState& g) { g.UColor = g.DrawColor[8]; }},
+    {9, 1, 2, QT_TRANSLATE_NOOP("vemlo", "Aqua"), [](GraphState& g) { g.UColor = g.DrawColor[9]; }},
+    {10, 1, 3, QT_TRANSLATE_NOOP("vemlo", "Fuchsia"), [](GraphState& g) { g.UColor = g.DrawColor[10]; }},
+    {11, 1, 4, QT_TRANSLATE_NOOP("vemlo", "Lime"), [](GraphState& g) { g.UColor = g.DrawColor[11]; }},
+    {12, 1, 5, QT_TRANSLATE_NOOP("vemlo", "White (Eraser)"), [](GraphState& g) { g.UColor = g.BColor; }},
+    {13, 2, 0, QT_TRANSLATE_NOOP("vemlo", "Black"), [](GraphState& g) { g.GridColor = colors::Black; }},
+    {14, 2, 1, QT_TRANSLATE_NOOP("vemlo", "Yellow"), [](GraphState& g) { g.GridColor = colors::Yellow; }},
+    {15, 2, 2, QT_TRANSLATE_NOOP("vemlo", "Gray"), [](GraphState& g) { g.GridColor = colors::Silver; }},
+    {16, 2, 3, QT_TRANSLATE_NOOP("vemlo", "Fuchsia"), [](GraphState& g) { g.GridColor = colors::Fuchsia; }},
+    {17, 2, 4, QT_TRANSLATE_NOOP("vemlo", "Teal"), [](GraphState& g) { g.GridColor = colors::Teal; }},
+    {18, 2, 5, QT_TRANSLATE_NOOP("vemlo", "White"), [](GraphState& g) { g.GridColor = colors::White; }},
     // The fill outlines a facet unless the grid colour equals the above
     // colour: copying it hides the grid.
-    {19, 2, 6, "No grids", [](GraphState& g) { g.GridColor = g.AColor; }},
+    {19, 2, 6, QT_TRANSLATE_NOOP("vemlo", "No grids"), [](GraphState& g) { g.GridColor = g.AColor; }},
 };
 
 constexpr int kPanelLefts[] = {8, 141, 274};
@@ -83,13 +84,13 @@ TColorForm::TColorForm(GraphState& g, QWidget* parent) : QDialog(parent), g_(g) 
 
     QLabel** headings[] = {&Label1, &Label2, &Label3};
     const char* headingNames[] = {"Label1", "Label2", "Label3"};
-    const char* headingCaptions[] = {"Above Color", "Under Color", "Grid Color"};
+    const char* headingCaptions[] = {QT_TRANSLATE_NOOP("vemlo", "Above Color"), QT_TRANSLATE_NOOP("vemlo", "Under Color"), QT_TRANSLATE_NOOP("vemlo", "Grid Color")};
     TPanel** panels[] = {&Panel1, &Panel2, &Panel3};
     const char* panelNames[] = {"Panel1", "Panel2", "Panel3"};
     for (int i = 0; i < 3; ++i) {
         *headings[i] = Make<QLabel>(this, headingNames[i], kPanelLefts[i] + 8, 8, 110, 18);
         SetTextColor(*headings[i], colors::Navy);
-        (*headings[i])->setText(QString::fromLatin1(headingCaptions[i]));
+        (*headings[i])->setText(vemlo::Tr(headingCaptions[i]));
         *panels[i] = new TPanel(this);
         Place(*panels[i], panelNames[i], kPanelLefts[i], kPanelTop, 121, 192);
         (*panels[i])->setBevel(1);
@@ -99,23 +100,23 @@ TColorForm::TColorForm(GraphState& g, QWidget* parent) : QDialog(parent), g_(g) 
         const QByteArray name = "RadioButton" + QByteArray::number(r.number);
         QRadioButton* b =
             Make<QRadioButton>(*panels[r.column], name.constData(), 10, 6 + kRowHeight * r.row, 105, 22);
-        b->setText(QString::fromLatin1(r.caption));
+        b->setText(vemlo::Tr(r.caption));
         RadioButton[r.number] = b;
         void (*apply)(GraphState&) = r.apply;
         connect(b, &QRadioButton::clicked, this, [this, apply] { apply(g_); });
     }
 
     Button2 = Make<QPushButton>(Panel1, "Button2", 10, 6 + kRowHeight * 6 + 2, 95, 24);
-    Button2->setText(QStringLiteral("Others"));
+    Button2->setText(vemlo::Tr("Others"));
     Button3 = Make<QPushButton>(Panel2, "Button3", 10, 6 + kRowHeight * 6 + 2, 95, 24);
-    Button3->setText(QStringLiteral("Others"));
+    Button3->setText(vemlo::Tr("Others"));
     CheckShading = Make<QCheckBox>(this, "CheckShading", 16, 234, 100, 22);
-    CheckShading->setText(QStringLiteral("Shading"));
+    CheckShading->setText(vemlo::Tr("Shading"));
     CheckShading->setChecked(true);
     Button1 = Make<QPushButton>(this, "Button1", 167, 232, 75, 25);
-    Button1->setText(QStringLiteral("Close"));
+    Button1->setText(vemlo::Tr("Close"));
     Button4 = Make<QPushButton>(this, "Button4", 274, 232, 121, 25);
-    Button4->setText(QStringLiteral("By Height..."));
+    Button4->setText(vemlo::Tr("By Height..."));
     ColorDialog1 = MakeColorDialog(this);
     HeightDlg = new THeightDlg(this);
 
@@ -135,7 +136,7 @@ TColorForm::TColorForm(GraphState& g, QWidget* parent) : QDialog(parent), g_(g) 
     }
     SelectStartChoices();
     setFixedSize(409, 269);
-    setWindowTitle(QStringLiteral("Drawing Colors"));
+    setWindowTitle(vemlo::Tr("Drawing Colors"));
 }
 
 void TColorForm::SelectStartChoices() {

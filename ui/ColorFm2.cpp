@@ -17,6 +17,7 @@
 #include "ui/Kit.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -29,7 +30,7 @@ struct LineRow {
 };
 
 const LineRow kLines[] = {
-    {"Blue", 1}, {"Green", 3}, {"Purple", 4}, {"Red", 5}, {"Lime", 6}, {"BackGround (Erase)", 7},
+    {QT_TRANSLATE_NOOP("vemlo", "Blue"), 1}, {QT_TRANSLATE_NOOP("vemlo", "Green"), 3}, {QT_TRANSLATE_NOOP("vemlo", "Purple"), 4}, {QT_TRANSLATE_NOOP("vemlo", "Red"), 5}, {QT_TRANSLATE_NOOP("vemlo", "Lime"), 6}, {QT_TRANSLATE_NOOP("vemlo", "BackGround (Erase)"), 7},
 };
 
 }  // namespace
@@ -41,17 +42,17 @@ TColorForm2::TColorForm2(GraphState& g, QWidget* parent) : QDialog(parent), g_(g
 
     Label1 = Make<QLabel>(this, "Label1", 24, 16, 140, 20);
     SetTextColor(Label1, colors::Navy);
-    Label1->setText(QStringLiteral("Line Colors"));
+    Label1->setText(vemlo::Tr("Line Colors"));
     for (int i = 1; i <= 6; ++i) {
         const QByteArray name = "RadioButton" + QByteArray::number(i);
         RadioButton[i] = Make<QRadioButton>(this, name.constData(), 24, 44 + 30 * (i - 1), 160, 22);
-        RadioButton[i]->setText(QString::fromLatin1(kLines[i - 1].caption));
+        RadioButton[i]->setText(vemlo::Tr(kLines[i - 1].caption));
         const int entry = kLines[i - 1].entry;
         connect(RadioButton[i], &QRadioButton::clicked, this, [this, entry] { LineColorClick(entry); });
     }
     RadioButton[1]->setChecked(true);
     Others = Make<QPushButton>(this, "Others", 24, 230, 90, 25);
-    Others->setText(QStringLiteral("Others"));
+    Others->setText(vemlo::Tr("Others"));
 
     Panel1 = new TPanel(this);
     Place(Panel1, "Panel1", 192, 40, 124, 200);
@@ -59,13 +60,13 @@ TColorForm2::TColorForm2(GraphState& g, QWidget* parent) : QDialog(parent), g_(g
     Panel1->setBevel(1);
     QPushButton** buttons[] = {&AxesBtn, &TickBtn, &FontBtn, &BackBtn};
     const char* names[] = {"AxesBtn", "TickBtn", "FontBtn", "BackBtn"};
-    const char* captions[] = {"Axes Color", "TickMarks", "FontColor", "BackGround"};
+    const char* captions[] = {QT_TRANSLATE_NOOP("vemlo", "Axes Color"), QT_TRANSLATE_NOOP("vemlo", "TickMarks"), QT_TRANSLATE_NOOP("vemlo", "FontColor"), QT_TRANSLATE_NOOP("vemlo", "BackGround")};
     for (int i = 0; i < 4; ++i) {
         *buttons[i] = Make<QPushButton>(Panel1, names[i], 12, 20 + 45 * i, 100, 25);
-        (*buttons[i])->setText(QString::fromLatin1(captions[i]));
+        (*buttons[i])->setText(vemlo::Tr(captions[i]));
     }
     CloseBtn = Make<QPushButton>(this, "CloseBtn", 130, 350, 75, 25);
-    CloseBtn->setText(QStringLiteral("Close"));
+    CloseBtn->setText(vemlo::Tr("Close"));
     ColorDialog1 = MakeColorDialog(this);
 
     connect(Others, &QPushButton::clicked, this, &TColorForm2::OthersClick);
@@ -76,7 +77,7 @@ TColorForm2::TColorForm2(GraphState& g, QWidget* parent) : QDialog(parent), g_(g
     connect(CloseBtn, &QPushButton::clicked, this, &TColorForm2::CloseBtnClick);
 
     setFixedSize(335, 396);
-    setWindowTitle(QStringLiteral("Deawing Colors"));
+    setWindowTitle(vemlo::Tr("Deawing Colors"));
 }
 
 bool TColorForm2::CanDraw() const { return w_ && w_->isVisible() && !w_->Busy(); }

@@ -7,6 +7,7 @@
 
 #include "engine/Modes.h"
 #include "ui/Kit.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -29,7 +30,7 @@ TContourDlg::TContourDlg(QWidget* parent) : QDialog(parent) {
 
     for (std::int32_t n : kGrids) ComboBox1->addItem(QString("%1 x %1").arg(n));
     for (std::int32_t n : kLevels) ComboBox2->addItem(QString::number(n));
-    CheckBox1->setText("3D Contours");
+    CheckBox1->setText(vemlo::Tr("3D Contours"));
     CheckBox1->setChecked(false);
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -37,18 +38,18 @@ TContourDlg::TContourDlg(QWidget* parent) : QDialog(parent) {
 
     SetUpDialog(this, 284, 176);
     for (QLabel* l : {Label1, Label2}) SetTextColor(l, colors::Blue);
-    SetCaption(Label1, "Grid Resolution");
-    SetCaption(Label2, "Number of Levels");
-    OKBtn->setText("OK");
+    SetCaption(Label1, vemlo::Tr("Grid Resolution"));
+    SetCaption(Label2, vemlo::Tr("Number of Levels"));
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
     setObjectName("ContourDlg");
-    setWindowTitle("  Edit  Contour features");
+    setWindowTitle(vemlo::Tr("  Edit  Contour features"));
 }
 
 void ChangeContours(GraphState& g, TContourDlg& dlg) {
-    SetCaption(dlg.Label1, "Grid Resolution");
-    SetCaption(dlg.Label2, "Number of Levels");
+    SetCaption(dlg.Label1, vemlo::Tr("Grid Resolution"));
+    SetCaption(dlg.Label2, vemlo::Tr("Number of Levels"));
     const QString grid = QString::number(g.IUB);
     dlg.ComboBox1->setCurrentIndex(dlg.ComboBox1->findText(grid + " x " + grid));
     dlg.ComboBox2->setCurrentIndex(dlg.ComboBox2->findText(QString::number(g.NC)));

@@ -5,6 +5,7 @@
 
 #include "engine/Modes.h"
 #include "engine/Settings.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -27,12 +28,12 @@ TDomainDlg::TDomainDlg(QWidget* parent) : QDialog(parent) {
 
     SetUpDialog(this, 347, 291);
     for (QLabel* l : {Label1, Label2, Label4, Label5}) SetTextColor(l, colors::Blue);
-    OKBtn->setText("OK");
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
     NoEscapeKey(this);
     setObjectName("DomainDlg");
-    setWindowTitle(" Domain");
+    setWindowTitle(vemlo::Tr(" Domain"));
 }
 
 void TDomainDlg::RestoreLayout() {
@@ -51,14 +52,14 @@ DomainCaptions DomainCaptionsOf(char choice) {
 }
 
 bool ChangeDomain(GraphState& g, TDomainDlg& dlg) {
-    dlg.setWindowTitle(" Domain");
+    dlg.setWindowTitle(vemlo::Tr(" Domain"));
     dlg.Label3->clear();
     dlg.RestoreLayout();
     const DomainCaptions c = DomainCaptionsOf(g.Choice);
-    SetCaption(dlg.Label1, c.start1);
-    SetCaption(dlg.Label2, c.end1);
-    SetCaption(dlg.Label4, c.start2);
-    SetCaption(dlg.Label5, c.end2);
+    SetCaption(dlg.Label1, vemlo::Tr(c.start1));
+    SetCaption(dlg.Label2, vemlo::Tr(c.end1));
+    SetCaption(dlg.Label4, vemlo::Tr(c.start2));
+    SetCaption(dlg.Label5, vemlo::Tr(c.end2));
     const DomainRefs d = DomainOf(g);
     if (!d.hasSecond)
         for (QWidget* w : {static_cast<QWidget*>(dlg.Label4), static_cast<QWidget*>(dlg.Label5),

@@ -17,6 +17,7 @@
 #include "ui/ParameterPanel.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -122,7 +123,7 @@ void DragTurn::WantEye() {
 void DragTurn::Release() {
     dragging_ = false;
     ShowHand();
-    if (!turning_) w_.History->Record(QStringLiteral("Turn"));
+    if (!turning_) w_.History->Record(vemlo::Tr("Turn"));
 }
 
 void DragTurn::Wheel(int eighthsOfDegree) {
@@ -194,7 +195,7 @@ void DragTurn::Turn() {
     if (zooming_)
         w_.History->RecordZoom();
     else
-        w_.History->Record(QStringLiteral("Turn"));
+        w_.History->Record(vemlo::Tr("Turn"));
     zooming_ = false;
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/Modes.h"
 #include "formula/Compiled.h"
+#include "formula/Diagnose.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -14,6 +16,47 @@ namespace {
 // Two lines each: the formula and its caret; the place and the hint.
 constexpr int kPlaceHeight = 36;
 constexpr int kHintHeight = 34;
+
+// The formula reader's hints that are whole sentences, for the translation
+// files; the reader's own words are looked up as they come.
+[[maybe_unused]] const char* const kFixedHints[] = {
+    QT_TRANSLATE_NOOP("vemlo", "The formula is nested too deeply; write it in simpler parts."),
+    QT_TRANSLATE_NOOP("vemlo", "The formula is empty."),
+    QT_TRANSLATE_NOOP("vemlo", "Write a decimal point, not a comma: 0.5, not 0,5."),
+    QT_TRANSLATE_NOOP("vemlo", "Write p for pi."),
+    QT_TRANSLATE_NOOP("vemlo", "This ) has no ( before it."),
+    QT_TRANSLATE_NOOP("vemlo", "A ( is not closed: add a )."),
+    QT_TRANSLATE_NOOP("vemlo", "A function takes its argument in parentheses: Sin(x)."),
+    QT_TRANSLATE_NOOP("vemlo", "Write * between a number and what follows: 2*x, not 2x."),
+    QT_TRANSLATE_NOOP("vemlo", "An operator (+ - * / ^) is missing here."),
+    QT_TRANSLATE_NOOP("vemlo", "The formula ends too early: a number or a letter is missing."),
+    QT_TRANSLATE_NOOP("vemlo", "A number or a letter is missing here."),
+};
+
+/// The place and the hint of a problem in the formula text, in the user's
+/// language: "at character N: hint". The hints that name a piece of the
+/// formula are one sentence each with the piece as %1.
+QString ProblemLine(const FormulaProblem& p, const QString& text) {
+    const int at = static_cast<int>(p.position);
+    QString word;
+    for (int i = at; i < text.size() && text[i].isLetter(); ++i) word += text[i];
+    QString hint;
+    switch (p.cause) {
+    case FormulaCause::UnknownFunction:
+        hint = vemlo::Tr("Unknown function %1: the 19 functions are listed in VemloHelp.").arg(word);
+        break;
+    case FormulaCause::UnknownName:
+        hint = vemlo::Tr("Unknown name %1: the letters are x y r t u v, a to f, and p for pi.").arg(word);
+        break;
+    case FormulaCause::BadCharacter:
+        hint = vemlo::Tr("The character %1 has no meaning in a formula.").arg(at < text.size() ? text.mid(at, 1) : QString());
+        break;
+    default:
+        hint = vemlo::Tr(p.hint);
+        break;
+    }
+    return vemlo::Tr("at character %1: %2").arg(at + 1).arg(hint);
+}
 
 }  // namespace
 
@@ -39,18 +82,18 @@ TEqnDlg::TEqnDlg(QWidget* parent) : QDialog(parent) {
     SetUpDialog(this, 393, 244);
     for (QLabel* l : {Label1, Label2, Label3, Label4}) SetTextColor(l, colors::Navy);
     SetFontHeight(Label1, 18);
-    SetCaption(Label1, " Enter your Functions");
+    SetCaption(Label1, vemlo::Tr(" Enter your Functions"));
     SetCaption(Label2, "Z =");
     SetCaption(Label3, "Y =");
     SetCaption(Label4, "Z =");
-    OKBtn->setText("OK");
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
-    ShowPlaceBtn->setText("Show place");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
+    ShowPlaceBtn->setText(vemlo::Tr("Show place"));
     ShowPlaceBtn->setAutoDefault(false);
-    ShowPlaceBtn->setAccessibleName("Show the place where the formula fails");
-    ErrorPlace->setAccessibleName("Where the formula fails");
-    ErrorHint->setAccessibleName("Why the formula fails");
+    ShowPlaceBtn->setAccessibleName(vemlo::Tr("Show the place where the formula fails"));
+    ErrorPlace->setAccessibleName(vemlo::Tr("Where the formula fails"));
+    ErrorHint->setAccessibleName(vemlo::Tr("Why the formula fails"));
     ErrorPlace->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ErrorHint->setWordWrap(true);
     ErrorHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -82,7 +125,7 @@ void TEqnDlg::ShowProblem() {
     const QString lead = labels[k - 1]->text() + " ";
     const QString text = problemBox_->text();
     ErrorPlace->setText(lead + text + "\n" + QString(lead.size() + problemAt_, ' ') + "^");
-    ErrorHint->setText(Qs(ProblemText(problem)));
+    ErrorHint->setText(ProblemLine(problem, text));
     const int top = Bevel1->y() + Bevel1->height() + 6;
     const int grow = kPlaceHeight + kHintHeight + 6;
     ErrorPlace->move(ErrorPlace->x(), top);
@@ -156,7 +199,7 @@ bool ChangeFunc(GraphState& g, TEqnDlg& dlg) {
     for (QWidget* w : {static_cast<QWidget*>(dlg.ErrorPlace), static_cast<QWidget*>(dlg.ErrorHint),
                        static_cast<QWidget*>(dlg.ShowPlaceBtn)})
         w->hide();
-    SetCaption(dlg.Label1, FunctionPrompt(g.Choice));
+    SetCaption(dlg.Label1, vemlo::Tr(FunctionPrompt(g.Choice)));
     if (!EditFunctions(g, dlg)) return false;
     g.FunctionCalled = true;
     return true;

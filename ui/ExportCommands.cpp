@@ -23,6 +23,7 @@
 #include "ui/Kit.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -52,12 +53,12 @@ ExportCommands::ExportCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
     setObjectName(QStringLiteral("ExportCommands"));
     MovieFileDialog1 = LaterFileDialog([&w] {
         return MakeFileDialog(&w, "MovieFileDialog1",
-                              {QStringLiteral("Animated GIF (*.gif *.GIF)"),
-                               QStringLiteral("Video (*.mp4 *.MP4 *.webm *.WEBM)"), QStringLiteral("All files (*)")});
+                              {vemlo::Tr("Animated GIF (*.gif *.GIF)"),
+                               vemlo::Tr("Video (*.mp4 *.MP4 *.webm *.WEBM)"), vemlo::Tr("All files (*)")});
     });
     MeshFileDialog1 = LaterFileDialog([&w] {
         return MakeFileDialog(&w, "MeshFileDialog1",
-                              {QStringLiteral("Meshes (*.stl *.STL *.obj *.OBJ)"), QStringLiteral("All files (*)")});
+                              {vemlo::Tr("Meshes (*.stl *.STL *.obj *.OBJ)"), vemlo::Tr("All files (*)")});
     });
     MovieFileDlg = new TMovieFileDlg(&w);
     MeshFileDlg = new TMeshFileDlg(&w);
@@ -78,7 +79,7 @@ QString ExportCommands::AskMovieFile() {
     const QString name = Chosen(MovieFileDialog1);
     if (name.isEmpty()) return {};
     if (MovieFormatOf(name) == MovieFormat::Unknown) {
-        Complain(QStringLiteral("Sorry, can only save a movie as GIF, MP4 or WebM"));
+        Complain(vemlo::Tr("Sorry, can only save a movie as GIF, MP4 or WebM"));
         return {};
     }
     if (!ChooseFrameRate(w_.Graph(), *MovieFileDlg, fps_)) return {};
@@ -86,9 +87,9 @@ QString ExportCommands::AskMovieFile() {
 }
 
 void ExportCommands::WriteWithProgress(const QString& name, MovieJob& job) {
-    QProgressDialog progress(QStringLiteral("Writing the movie..."), QStringLiteral("Cancel"), 0, 1, &w_);
+    QProgressDialog progress(vemlo::Tr("Writing the movie..."), vemlo::Tr("Cancel"), 0, 1, &w_);
     progress.setObjectName(QStringLiteral("MovieProgress"));
-    progress.setAccessibleName(QStringLiteral("Writing the movie"));
+    progress.setAccessibleName(vemlo::Tr("Writing the movie"));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     job.fps = fps_;
@@ -101,14 +102,14 @@ void ExportCommands::WriteWithProgress(const QString& name, MovieJob& job) {
     QString error;
     const MovieEnd end = WriteMovieFile(name, MovieFormatOf(name), job, &error);
     progress.reset();
-    if (end == MovieEnd::Failed) Complain(QStringLiteral("Cannot write the file %1: %2").arg(name, error));
+    if (end == MovieEnd::Failed) Complain(vemlo::Tr("Cannot write the file %1: %2").arg(name, error));
 }
 
 void ExportCommands::SaveMovieAs1Click() {
     if (w_.Busy()) return;
     GraphState& G = w_.Graph();
     if (!IsGraphMode(G.Choice) || !ModeOf(G.Choice).movie || G.Movie.empty()) {
-        Complain(QStringLiteral("There is no movie to save: make one first with Movie > Create."));
+        Complain(vemlo::Tr("There is no movie to save: make one first with Movie > Create."));
         return;
     }
     const QString name = AskMovieFile();
@@ -155,30 +156,30 @@ void ExportCommands::ExportSurfaceMesh1Click() {
     if (w_.Busy()) return;
     GraphState& G = w_.Graph();
     if (!HasSurfaceMesh(G.Choice)) {
-        Complain(QStringLiteral("A space curve has no surface to export as a mesh."));
+        Complain(vemlo::Tr("A space curve has no surface to export as a mesh."));
         return;
     }
     const QString name = Chosen(MeshFileDialog1);
     if (name.isEmpty()) return;
     const MeshFormat format = MeshFormatOf(name);
     if (format == MeshFormat::Unknown) {
-        Complain(QStringLiteral("Sorry, can only export a mesh as STL or OBJ"));
+        Complain(vemlo::Tr("Sorry, can only export a mesh as STL or OBJ"));
         return;
     }
     if (!ChooseMeshShape(G, *MeshFileDlg, shape_, sizeMm_)) return;
     const std::optional<TriangleMesh> surface = SurfaceMesh(G);
     if (!surface) {
-        Complain(QStringLiteral("A formula failed: the surface has no mesh."));
+        Complain(vemlo::Tr("A formula failed: the surface has no mesh."));
         return;
     }
     const SolidResult shaped = ShapeMesh(*surface, shape_);
     if (!shaped.error.empty()) {
-        Complain(QString::fromStdString(shaped.error));
+        Complain(vemlo::Tr(shaped.error));
         return;
     }
     QString error;
     if (!WriteMeshFile(name, format, shaped.mesh, &error))
-        Complain(QStringLiteral("Cannot write the file %1: %2").arg(name, error));
+        Complain(vemlo::Tr("Cannot write the file %1: %2").arg(name, error));
 }
 
 }  // namespace vemlo

@@ -17,6 +17,7 @@
 #include "ui/Screen.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -29,8 +30,8 @@ QFileDialog* MakePictureDialog(QWidget* parent, const char* name, QFileDialog::A
     // Any name may be typed, also one that does not exist: the command
     // itself tells what is wrong with it.
     d->setFileMode(QFileDialog::AnyFile);
-    d->setNameFilters({QStringLiteral("Pictures (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.png *.PNG)"),
-                       QStringLiteral("All files (*)")});
+    d->setNameFilters({vemlo::Tr("Pictures (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.png *.PNG)"),
+                       vemlo::Tr("All files (*)")});
     return d;
 }
 
@@ -52,7 +53,7 @@ FileCommands::FileCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
     ExportDialog1 = LaterFileDialog([&w] {
         QFileDialog* d = MakePictureDialog(&w, "ExportDialog1", QFileDialog::AcceptSave);
         d->setNameFilters(
-            {QStringLiteral("Vector pictures (*.pdf *.PDF *.svg *.SVG)"), QStringLiteral("All files (*)")});
+            {vemlo::Tr("Vector pictures (*.pdf *.PDF *.svg *.SVG)"), vemlo::Tr("All files (*)")});
         return d;
     });
 
@@ -99,8 +100,8 @@ void FileCommands::SaveScaledGraph1Click() {
     if (w_.Busy()) return;
     QInputDialog ask(&w_);
     ask.setObjectName(QStringLiteral("ScaleDlg"));
-    ask.setWindowTitle(QStringLiteral("Picture Scale"));
-    ask.setLabelText(QStringLiteral("Draw the graph at"));
+    ask.setWindowTitle(vemlo::Tr("Picture Scale"));
+    ask.setLabelText(vemlo::Tr("Draw the graph at"));
     ask.setComboBoxItems({QStringLiteral("1x"), QStringLiteral("2x"), QStringLiteral("4x")});
     ask.setComboBoxEditable(false);
     if (ask.exec() != QDialog::Accepted) return;
@@ -114,19 +115,19 @@ void FileCommands::SaveGraph(bool full, int scale) {
     if (chosen.isEmpty()) return;
     KeptPicture& picture = full ? w_.LMap : w_.PicMap;
     if (!w_.Image1->hasPicture() || picture.width() == 0 || picture.height() == 0) {
-        Message(QMessageBox::Critical, QStringLiteral("No image"),
-                QStringLiteral("Please open an image, before save"));
+        Message(QMessageBox::Critical, vemlo::Tr("No image"),
+                vemlo::Tr("Please open an image, before save"));
         return;
     }
     const SaveTarget target = full ? FullGraphTarget(chosen) : InsideGraphTarget(chosen);
     if (target.format == PictureFormat::Unknown) {
-        Tell(QStringLiteral("Sorry, can only save to Bitmaps\rJPEGs or PNGs "));
+        Tell(vemlo::Tr("Sorry, can only save to Bitmaps\rJPEGs or PNGs "));
         return;
     }
     // The dialog asked about replacing the name chosen, not the one written.
     if (target.name != chosen && QFileInfo::exists(target.name)) {
         QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.name),
+                        vemlo::Tr("%1 already exists.\nDo you want to replace it?").arg(target.name),
                         QMessageBox::Yes | QMessageBox::No, &w_);
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() != QMessageBox::Yes) return;
@@ -135,7 +136,7 @@ void FileCommands::SaveGraph(bool full, int scale) {
     // At a larger scale the graph is drawn anew, pens and fonts as large.
     const QImage written = scale > 1 ? w_.ScaledGraphPicture(scale) : picture.image();
     if (!SavePicture(written, target.name, target.format, &error)) {
-        Complain(QStringLiteral("Cannot write the file %1: %2").arg(target.name, error));
+        Complain(vemlo::Tr("Cannot write the file %1: %2").arg(target.name, error));
         return;
     }
     QCoreApplication::processEvents();
@@ -147,19 +148,19 @@ void FileCommands::ExportVectorGraph1Click() {
     if (chosen.isEmpty()) return;
     TImage& image = *w_.Image1;
     if (!image.hasPicture() || image.width() <= 0 || image.height() <= 0) {
-        Message(QMessageBox::Critical, QStringLiteral("No image"),
-                QStringLiteral("Please open an image, before save"));
+        Message(QMessageBox::Critical, vemlo::Tr("No image"),
+                vemlo::Tr("Please open an image, before save"));
         return;
     }
     const VectorFormat format = VectorFormatOf(chosen);
     if (format == VectorFormat::Unknown) {
-        Tell(QStringLiteral("Sorry, can only export to PDF or SVG"));
+        Tell(vemlo::Tr("Sorry, can only export to PDF or SVG"));
         return;
     }
     if (!image.displayList().complete()) {
         Complain(
-            QStringLiteral("The graph holds too many drawing steps to export as vectors;\r"
-                           "clear the screen and draw it again."));
+            vemlo::Tr("The graph holds too many drawing steps to export as vectors;\r"
+                      "clear the screen and draw it again."));
         return;
     }
     // What is drawn so far is on the image and in its list alike.
@@ -167,7 +168,7 @@ void FileCommands::ExportVectorGraph1Click() {
     QString error;
     if (!WriteVectorGraph(chosen, format, w_.Graph(), image.displayList(), shown.size(), &error,
                           w_.GraphDescription())) {
-        Complain(QStringLiteral("Cannot write the file %1: %2").arg(chosen, error));
+        Complain(vemlo::Tr("Cannot write the file %1: %2").arg(chosen, error));
         return;
     }
     QCoreApplication::processEvents();
@@ -181,13 +182,13 @@ void FileCommands::OpenGraph1Click() {
     const LoadedPicture loaded = LoadPicture(chosen);
     switch (loaded.status) {
         case LoadedPicture::Missing:
-            Complain(QStringLiteral("File does not exist."));
+            Complain(vemlo::Tr("File does not exist."));
             return;
         case LoadedPicture::NotAPictureName:
-            Tell(QStringLiteral("Sorry, only Bitmaps, JPEGs\ror PNGs can be opened"));
+            Tell(vemlo::Tr("Sorry, only Bitmaps, JPEGs\ror PNGs can be opened"));
             return;
         case LoadedPicture::Failed:
-            Complain(QStringLiteral("Cannot open the file %1: %2").arg(chosen, loaded.error));
+            Complain(vemlo::Tr("Cannot open the file %1: %2").arg(chosen, loaded.error));
             return;
         case LoadedPicture::Loaded:
             break;
@@ -213,10 +214,10 @@ void FileCommands::PasteGraph1Click() {
     const ClipboardPicture pasted = PictureFromClipboard();
     switch (pasted.status) {
         case ClipboardPicture::NoBitmap:
-            Tell(QStringLiteral("Sorry..not a bitmap"));
+            Tell(vemlo::Tr("Sorry..not a bitmap"));
             return;
         case ClipboardPicture::Failed:
-            Complain(QStringLiteral("Cannot paste the picture: %1").arg(pasted.error));
+            Complain(vemlo::Tr("Cannot paste the picture: %1").arg(pasted.error));
             return;
         case ClipboardPicture::Loaded:
             break;
@@ -234,11 +235,11 @@ void FileCommands::PrintGraph1Click() {
     QPrintDialog PrintDialog1(&Printer1, &w_);
     PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
     if (PrintDialog1.exec() != QDialog::Accepted) return;
-    if (!PrintPicture(Printer1, sheet, r)) Complain(QStringLiteral("The graph could not be printed."));
+    if (!PrintPicture(Printer1, sheet, r)) Complain(vemlo::Tr("The graph could not be printed."));
 }
 
 void FileCommands::PrinterSetUp1Click() {
-    Tell(QStringLiteral("Printer SetUp is not available in Carbon for Apple"));
+    Tell(vemlo::Tr("Printer SetUp is not available in Carbon for Apple"));
 }
 
 }  // namespace vemlo

@@ -17,6 +17,7 @@
 #include "ui/FormSet.h"
 #include "ui/Screen.h"
 #include "ui/Kit.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -74,17 +75,17 @@ TFuncList::TFuncList(GraphState& g, QWidget* parent) : QWidget(parent, Qt::Windo
     SetTextColor(Values, colors::Black);
     setContentsMargins(2, 2, 2, 2);
     resize(334, 487);
-    setWindowTitle(QStringLiteral("Function Values"));
+    setWindowTitle(vemlo::Tr("Function Values"));
 
-    Print1->setText(QStringLiteral("Print"));
-    Cut1->setText(QStringLiteral("Cut"));
-    Copy1->setText(QStringLiteral("Copy"));
-    SaveAs1->setText(QStringLiteral("SaveAs"));
-    Save1->setText(QStringLiteral("Save"));
-    Close1->setText(QStringLiteral("Close"));
+    Print1->setText(vemlo::Tr("Print"));
+    Cut1->setText(vemlo::Tr("Cut"));
+    Copy1->setText(vemlo::Tr("Copy"));
+    SaveAs1->setText(vemlo::Tr("SaveAs"));
+    Save1->setText(vemlo::Tr("Save"));
+    Close1->setText(vemlo::Tr("Close"));
     Values->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Values->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    SetListing({"Values", "", "", "", ""});
+    SetListing({TrText(QT_TRANSLATE_NOOP("vemlo", "Values")), "", "", "", ""});
 }
 
 QString TFuncList::Heading(char choice) { return QString::fromLatin1(ModeOf(choice).listingHeading); }
@@ -142,7 +143,7 @@ void TFuncList::Save1Click() {
             return true;
         },
         &error);
-    if (!ok) ShowMessage(QStringLiteral("Cannot write the file %1: %2").arg(NFileName, error));
+    if (!ok) ShowMessage(vemlo::Tr("Cannot write the file %1: %2").arg(NFileName, error));
 }
 
 void TFuncList::SaveAs1Click() {
@@ -152,7 +153,7 @@ void TFuncList::SaveAs1Click() {
     QFileInfo info(*chosen);
     if (info.suffix().isEmpty()) info.setFile(*chosen + QStringLiteral(".dat"));
     NFileName = info.absoluteFilePath();
-    setWindowTitle(QStringLiteral(" Function Values  ") + info.fileName());
+    setWindowTitle(vemlo::Tr(" Function Values  %1").arg(info.fileName()));
     Save1Click();
 }
 
@@ -162,7 +163,7 @@ void TFuncList::Print1Click() {
     if (!PrintDialog2(printer)) return;
     const ListingText& text = Values->text();
     if (!PrintListing(printer, g_.Choice, text.lineCount(), [&text](std::size_t i) { return text.line(i); }))
-        ShowMessage(QStringLiteral("The listing could not be printed."));
+        ShowMessage(vemlo::Tr("The listing could not be printed."));
 }
 
 }  // namespace vemlo

@@ -30,6 +30,7 @@
 #include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -43,7 +44,7 @@ QFileDialog* MakeGraphFileDialog(QWidget* parent, const char* name, QFileDialog:
     d->setObjectName(QString::fromLatin1(name));
     d->setAcceptMode(mode);
     d->setFileMode(QFileDialog::AnyFile);
-    d->setNameFilters({QStringLiteral("Vemlo graph files (*.vemlo)"), QStringLiteral("All files (*)")});
+    d->setNameFilters({vemlo::Tr("Vemlo graph files (*.vemlo)"), vemlo::Tr("All files (*)")});
     d->setDefaultSuffix(QStringLiteral("vemlo"));
     return d;
 }
@@ -54,8 +55,8 @@ QString Run(QFileDialog* d) {
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-QAction* MakeItem(QMenu* menu, QAction* before, const char* caption, const char* name) {
-    auto* a = new QAction(QString::fromLatin1(caption), menu);
+QAction* MakeItem(QMenu* menu, QAction* before, const QString& caption, const char* name) {
+    auto* a = new QAction(caption, menu);
     a->setObjectName(QString::fromLatin1(name));
     menu->insertAction(before, a);
     return a;
@@ -87,10 +88,10 @@ GraphFileCommands::GraphFileCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
     for (QAction* a : w.File1->actions())
         if (a->objectName() == QLatin1String("N2")) before = a;
     w.File1->insertSeparator(before)->setObjectName(QStringLiteral("N5"));
-    OpenGraphFile1 = MakeItem(w.File1, before, "Open &Graph File...", "OpenGraphFile1");
-    SaveGraphFile1 = MakeItem(w.File1, before, "Save Graph &File", "SaveGraphFile1");
-    SaveGraphFileAs1 = MakeItem(w.File1, before, "Save Graph File &As...", "SaveGraphFileAs1");
-    RecentGraphFiles1 = new QMenu(QStringLiteral("&Recent Graph Files"), w.File1);
+    OpenGraphFile1 = MakeItem(w.File1, before, vemlo::Tr("Open &Graph File..."), "OpenGraphFile1");
+    SaveGraphFile1 = MakeItem(w.File1, before, vemlo::Tr("Save Graph &File"), "SaveGraphFile1");
+    SaveGraphFileAs1 = MakeItem(w.File1, before, vemlo::Tr("Save Graph File &As..."), "SaveGraphFileAs1");
+    RecentGraphFiles1 = new QMenu(vemlo::Tr("&Recent Graph Files"), w.File1);
     RecentGraphFiles1->setObjectName(QStringLiteral("RecentGraphFiles1"));
     RecentGraphFiles1->menuAction()->setObjectName(QStringLiteral("RecentGraphFiles1"));
     w.File1->insertMenu(before, RecentGraphFiles1);
@@ -144,7 +145,7 @@ bool GraphFileCommands::OpenFile(const QString& fileName) {
     if (w_.Busy()) return false;
     const GraphFileResult r = ReadGraphFileNamed(fileName);
     if (!r.ok()) {
-        Complain(QStringLiteral("The graph file %1 cannot be opened:\n%2").arg(QDir::toNativeSeparators(fileName), r.error));
+        Complain(vemlo::Tr("The graph file %1 cannot be opened:\n%2").arg(QDir::toNativeSeparators(fileName), r.error));
         return false;
     }
     if (w_.isVisible() && IsGraphMode(w_.Graph().Choice) && !MayLeave(true)) return false;
@@ -156,8 +157,8 @@ bool GraphFileCommands::OpenFile(const QString& fileName) {
     Refresh();
     if (!r.settings->unknownKeys.isEmpty()) {
         QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
-                        QStringLiteral("%1 holds entries that this version of Vemlo does not know: %2.\n"
-                                       "They are kept aside and written back when the graph is saved.")
+                        vemlo::Tr("%1 holds entries that this version of Vemlo does not know: %2.\n"
+                                  "They are kept aside and written back when the graph is saved.")
                             .arg(QFileInfo(fileName).fileName(), r.settings->unknownKeys.join(QStringLiteral(", "))),
                         QMessageBox::Ok, &w_);
         box.exec();
@@ -219,7 +220,7 @@ bool GraphFileCommands::SaveFile(const QString& fileName) {
     const QByteArray text = CurrentText();
     QString error;
     if (!SaveGraphFileText(fileName, text, error)) {
-        Complain(QStringLiteral("The graph file %1 could not be written: %2\nA file of that name was left as it was.")
+        Complain(vemlo::Tr("The graph file %1 could not be written: %2\nA file of that name was left as it was.")
                      .arg(QDir::toNativeSeparators(fileName), error));
         return false;
     }
@@ -237,8 +238,8 @@ bool GraphFileCommands::MayLeave(bool askUntitled) {
     if (changed_ && (askUntitled || !fileName_.isEmpty())) {
         const QString text =
             fileName_.isEmpty()
-                ? QStringLiteral("The graph has unsaved changes. Save them in a graph file?")
-                : QStringLiteral("The graph has changed since %1 was saved. Save the changes?")
+                ? vemlo::Tr("The graph has unsaved changes. Save them in a graph file?")
+                : vemlo::Tr("The graph has changed since %1 was saved. Save the changes?")
                       .arg(QFileInfo(fileName_).fileName());
         QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &w_);
@@ -284,7 +285,7 @@ void GraphFileCommands::Refresh() {
 void GraphFileCommands::UpdateCaption() {
     const char choice = w_.Graph().Choice;
     if (fileName_.isEmpty() || !IsGraphMode(choice)) return;
-    w_.setWindowTitle(QString::fromLatin1(ModeOf(choice).caption) + QStringLiteral(" - ") +
+    w_.setWindowTitle(vemlo::Tr(ModeOf(choice).caption) + QStringLiteral(" - ") +
                       QFileInfo(fileName_).fileName() + (changed_ ? QStringLiteral(" *") : QString()));
 }
 
@@ -365,7 +366,7 @@ void GraphFileCommands::OfferRecovery(GraphFileCommands& files) {
         return;
     }
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                    QStringLiteral("Vemlo ended while a graph had unsaved changes%1. Restore that graph?")
+                    vemlo::Tr("Vemlo ended while a graph had unsaved changes%1. Restore that graph?")
                         .arg(original.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(QFileInfo(original).fileName())),
                     QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("RecoveryBox"));

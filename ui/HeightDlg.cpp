@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/Kit.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -24,18 +25,18 @@ THeightDlg::THeightDlg(QWidget* parent) : QDialog(parent) {
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     SetUpDialog(this, 262, 200);
-    CheckHeight->setText("Color by height");
-    SetCaption(Label1, "Map");
-    ComboMap->addItems({"Viridis", "Cividis", "Diverging", "Grey"});
-    SetCaption(Label2, "Range");
-    ComboRange->addItems({"Drawn heights", "Window box z"});
-    CheckColorBar->setText("Color bar");
-    OKBtn->setText("OK");
-    CancelBtn->setText("Cancel");
-    ComboMap->setAccessibleName("Map");
-    ComboRange->setAccessibleName("Range");
+    CheckHeight->setText(vemlo::Tr("Color by height"));
+    SetCaption(Label1, vemlo::Tr("Map"));
+    ComboMap->addItems({vemlo::Tr("Viridis"), vemlo::Tr("Cividis"), vemlo::Tr("Diverging"), vemlo::Tr("Grey")});
+    SetCaption(Label2, vemlo::Tr("Range"));
+    ComboRange->addItems({vemlo::Tr("Drawn heights"), vemlo::Tr("Window box z")});
+    CheckColorBar->setText(vemlo::Tr("Color bar"));
+    OKBtn->setText(vemlo::Tr("OK"));
+    CancelBtn->setText(vemlo::Tr("Cancel"));
+    ComboMap->setAccessibleName(vemlo::Tr("Map"));
+    ComboRange->setAccessibleName(vemlo::Tr("Range"));
     NoDefaultButton(OKBtn, CancelBtn);
-    setWindowTitle("Color by Height");
+    setWindowTitle(vemlo::Tr("Color by Height"));
     setObjectName("HeightDlg");
 }
 

@@ -1,6 +1,7 @@
 #include <QStringList>
 
 #include "ui/THelpDlg.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -8,7 +9,7 @@ namespace {
 
 // Kept within about 60 characters a line, so that most of it reads without
 // scrolling sideways in the help window.
-const char* const kHelp = R"(            VEMLO HELP
+const char* const kHelp = QT_TRANSLATE_NOOP("vemlo", R"(            VEMLO HELP
 =====================================================
 Vemlo draws graphs of functions in 3-space. From the
 start menu you pick one of four kinds of graph:
@@ -195,16 +196,19 @@ Enter x, y and z as functions of u and v. Edit >
 Domain sets the ranges of u and v, and Edit > Curves
 the number of grid curves in each direction.
 =====================================================
-)";
+)");
 
 }  // namespace
 
 const QStringList& HelpLines() {
-    static const QStringList lines = [] {
-        QStringList l = QString::fromLatin1(kHelp).split(QLatin1Char('\n'));
-        if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
-        return l;
-    }();
+    // Made once for the language the program speaks.
+    static QString language;
+    static QStringList lines;
+    if (lines.isEmpty() || language != InstalledLanguage()) {
+        language = InstalledLanguage();
+        lines = vemlo::Tr(kHelp).split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    }
     return lines;
 }
 

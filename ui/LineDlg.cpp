@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "engine/Decorations.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -33,16 +34,16 @@ TLineDlg::TLineDlg(QWidget* parent) : QDialog(parent) {
     SetUpDialog(this, 352, 197);
     for (QLabel* l : {Label1, Label5}) SetTextColor(l, colors::Navy);
     for (QLabel* l : {Label2, Label3, Label4, Label6, Label7, Label8}) SetTextColor(l, colors::Blue);
-    SetCaption(Label1, "Start line at");
-    SetCaption(Label5, "End line at");
+    SetCaption(Label1, vemlo::Tr("Start line at"));
+    SetCaption(Label5, vemlo::Tr("End line at"));
     for (QLabel* l : {Label2, Label6}) SetCaption(l, "X = ");
     for (QLabel* l : {Label3, Label7}) SetCaption(l, "Y = ");
     for (QLabel* l : {Label4, Label8}) SetCaption(l, "Z = ");
-    OKBtn->setText("OK");
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
     setObjectName("LineDlg");
-    setWindowTitle(" Draw a Line");
+    setWindowTitle(vemlo::Tr(" Draw a Line"));
 }
 
 void EditLine(GraphState& g, TLineDlg& dlg, Canvas& c, Host& h) {

@@ -1,4 +1,5 @@
 #include "ui/ListingView.h"
+#include "ui/Translate.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -312,12 +313,12 @@ void ListingView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ListingView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copyAction = menu.addAction(tr("&Copy"), this, &ListingView::copy);
-    QAction* cutAction = menu.addAction(tr("Cu&t"), this, &ListingView::cut);
+    QAction* copyAction = menu.addAction(vemlo::Tr("&Copy"), this, &ListingView::copy);
+    QAction* cutAction = menu.addAction(vemlo::Tr("Cu&t"), this, &ListingView::cut);
     copyAction->setEnabled(hasSelection());
     cutAction->setEnabled(hasSelection());
     menu.addSeparator();
-    menu.addAction(tr("Select &All"), this, &ListingView::selectAll)->setEnabled(!text_.empty());
+    menu.addAction(vemlo::Tr("Select &All"), this, &ListingView::selectAll)->setEnabled(!text_.empty());
     menu.exec(event->globalPos());
 }
 

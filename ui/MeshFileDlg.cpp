@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "engine/Settings.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -27,26 +28,26 @@ TMeshFileDlg::TMeshFileDlg(QWidget* parent) : QDialog(parent) {
 
     SetUpDialog(this, 300, 240);
     for (QLabel* l : {Label1, Label2}) SetTextColor(l, colors::Navy);
-    CheckBox1->setText("Scale to a size in millimetres");
-    SetCaption(Label1, "Largest side (mm):");
-    CheckBox2->setText("Make a solid for a 3-D printer");
-    RadioButton1->setText("Thicken the surface");
-    RadioButton2->setText("Put it on a flat base");
+    CheckBox1->setText(vemlo::Tr("Scale to a size in millimetres"));
+    SetCaption(Label1, vemlo::Tr("Largest side (mm):"));
+    CheckBox2->setText(vemlo::Tr("Make a solid for a 3-D printer"));
+    RadioButton1->setText(vemlo::Tr("Thicken the surface"));
+    RadioButton2->setText(vemlo::Tr("Put it on a flat base"));
     RadioButton1->setChecked(true);
-    SetCaption(Label2, "Thickness (mm):");
-    OKBtn->setText("OK");
+    SetCaption(Label2, vemlo::Tr("Thickness (mm):"));
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
-    Edit1->setAccessibleName("Largest side in millimetres");
-    Edit2->setAccessibleName("Thickness");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
+    Edit1->setAccessibleName(vemlo::Tr("Largest side in millimetres"));
+    Edit2->setAccessibleName(vemlo::Tr("Thickness"));
     setObjectName("MeshFileDlg");
-    setAccessibleName("Export Surface Mesh");
-    setWindowTitle("  Export Surface Mesh");
+    setAccessibleName(vemlo::Tr("Export Surface Mesh"));
+    setWindowTitle(vemlo::Tr("  Export Surface Mesh"));
 }
 
 void TMeshFileDlg::Enable() {
     // The thickness is in the units written.
-    Label2->setText(CheckBox1->isChecked() ? "Thickness (mm):" : "Thickness:");
+    Label2->setText(CheckBox1->isChecked() ? vemlo::Tr("Thickness (mm):") : vemlo::Tr("Thickness:"));
     Label1->setEnabled(CheckBox1->isChecked());
     Edit1->setEnabled(CheckBox1->isChecked());
     for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, Label2, Edit2})

@@ -15,6 +15,7 @@
 #include "ui/Moviefm.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -26,7 +27,7 @@ MovieCommands::MovieCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
     for (QAction* a : {w.Create1, w.Play1, w.Edit7}) a->setEnabled(true);
 
     // Text written on the window itself lies under its panels and buttons.
-    caption_ = new QLabel(QStringLiteral("Building Frames"), w.Client);
+    caption_ = new QLabel(vemlo::Tr("Building Frames"), w.Client);
     caption_->setObjectName(QStringLiteral("BuildingFrames"));
     caption_->setFont(QImageCanvas::font(18));
     caption_->adjustSize();
@@ -50,7 +51,7 @@ void MovieCommands::Create1Click() {
     caption_->hide();
     w_.Edit4->setText(QStringLiteral("30"));
     w_.Edit5->setText(QStringLiteral("40"));
-    w_.Host1.message("Movie Created..Click on Movie/Play");
+    w_.Host1.message(QT_TRANSLATE_NOOP("vemlo", "Movie Created..Click on Movie/Play"));
     G.Framing = false;
     w_.Image1->canvas().setPenWidth(2);
 }
@@ -61,11 +62,11 @@ void MovieCommands::Play1Click() {
     GraphState& G = w_.Graph();
     G.Framing = true;
     w_.ScreenSetup();
-    w_.DrawBtn->setText(QStringLiteral("Stop Movie"));
+    w_.DrawBtn->setText(vemlo::Tr("Stop Movie"));
     w_.DrawBtn->show();
     PlayMovie(G, w_.Image1->canvas(), w_.Host1);
     w_.DrawBtn->hide();
-    w_.DrawBtn->setText(QStringLiteral("Cancel Draw"));
+    w_.DrawBtn->setText(vemlo::Tr("Cancel Draw"));
     G.Framing = false;
 }
 

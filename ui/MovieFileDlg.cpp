@@ -7,6 +7,7 @@
 
 #include "engine/Numeric.h"
 #include "engine/Settings.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -22,15 +23,15 @@ TMovieFileDlg::TMovieFileDlg(QWidget* parent) : QDialog(parent) {
     SetUpDialog(this, 241, 116);
     SetTextColor(Label1, colors::Navy);
     SetTextColor(Label2, colors::Navy);
-    SetCaption(Label1, "Frames a second?");
-    SetCaption(Label2, "(1 to 50)");
-    OKBtn->setText("OK");
+    SetCaption(Label1, vemlo::Tr("Frames a second?"));
+    SetCaption(Label2, vemlo::Tr("(1 to 50)"));
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
-    Edit1->setAccessibleName("Frames a second");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
+    Edit1->setAccessibleName(vemlo::Tr("Frames a second"));
     setObjectName("MovieFileDlg");
-    setAccessibleName("Save Movie As");
-    setWindowTitle("  Save Movie As");
+    setAccessibleName(vemlo::Tr("Save Movie As"));
+    setWindowTitle(vemlo::Tr("  Save Movie As"));
 }
 
 bool ChooseFrameRate(GraphState& g, TMovieFileDlg& dlg, int& fps) {

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "engine/Movie.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -32,19 +33,19 @@ TMovieDlg::TMovieDlg(QWidget* parent) : QDialog(parent) {
     SetUpDialog(this, 241, 252);
     SetTextColor(Label1, colors::Navy);
     SetTextColor(Label2, colors::Navy);
-    SetCaption(Label1, "How many Frames?");
-    SetCaption(Label2, "(up to 32)");
-    RadioGroup1->setTitle("Rotation Speed");
-    RadioButton1->setText("Slow");
-    RadioButton2->setText("Medium");
-    RadioButton3->setText("Faster");
-    RadioButton4->setText("Fastest");
+    SetCaption(Label1, vemlo::Tr("How many Frames?"));
+    SetCaption(Label2, vemlo::Tr("(up to 32)"));
+    RadioGroup1->setTitle(vemlo::Tr("Rotation Speed"));
+    RadioButton1->setText(vemlo::Tr("Slow"));
+    RadioButton2->setText(vemlo::Tr("Medium"));
+    RadioButton3->setText(vemlo::Tr("Faster"));
+    RadioButton4->setText(vemlo::Tr("Fastest"));
     RadioButton2->setChecked(true);
-    OKBtn->setText("OK");
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
     setObjectName("MovieDlg");
-    setWindowTitle("  Edit Movie Features");
+    setWindowTitle(vemlo::Tr("  Edit Movie Features"));
 }
 
 void TMovieDlg::SetSpeed(int ms) {

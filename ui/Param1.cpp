@@ -1,4 +1,5 @@
 #include "ui/Param1.h"
+#include "ui/Translate.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,11 +34,11 @@ TParamDlg::TParamDlg(QWidget* parent) : QDialog(parent) {
         SetCaption(labels[i], captions[i]);
         SetBackground(edits_[i], colors::Cream);
     }
-    OKBtn->setText("OK");
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
     setObjectName("ParamDlg");
-    setWindowTitle("Parameters");
+    setWindowTitle(vemlo::Tr("Parameters"));
 }
 
 ParamLabels ChangeParameters(GraphState& g, TParamDlg& dlg) {

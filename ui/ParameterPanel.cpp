@@ -23,6 +23,7 @@
 #include "ui/Kit.h"
 #include "ui/LiveRedraw.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -32,13 +33,13 @@ QString Name(const char* stem, int k) { return QString::fromLatin1(stem) + QStri
 QChar Letter(int k) { return QChar('a' + k - 1); }
 QString ValueText(double v) { return Fixed(v, 0, 5).trimmed(); }
 
-const char* const kPlayModes[] = {"Once", "Loop", "Back and Forth"};
+const char* const kPlayModes[] = {QT_TRANSLATE_NOOP("vemlo", "Once"), QT_TRANSLATE_NOOP("vemlo", "Loop"), QT_TRANSLATE_NOOP("vemlo", "Back and Forth")};
 
 }  // namespace
 
-ParameterPanel::ParameterPanel(TVemloScrn1& w) : QDockWidget(QStringLiteral("Parameter Sliders"), &w), w_(w) {
+ParameterPanel::ParameterPanel(TVemloScrn1& w) : QDockWidget(vemlo::Tr("Parameter Sliders"), &w), w_(w) {
     setObjectName(QStringLiteral("ParameterPanel"));
-    setAccessibleName(QStringLiteral("Parameter sliders"));
+    setAccessibleName(vemlo::Tr("Parameter sliders"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
@@ -51,7 +52,7 @@ ParameterPanel::ParameterPanel(TVemloScrn1& w) : QDockWidget(QStringLiteral("Par
     inner->setObjectName(QStringLiteral("ParameterRows"));
     SetBackground(inner, colors::Cream);
     auto* column = new QVBoxLayout(inner);
-    none_ = new QLabel(QStringLiteral("The formulas use none of the parameters a to f."), inner);
+    none_ = new QLabel(vemlo::Tr("The formulas use none of the parameters a to f."), inner);
     none_->setObjectName(QStringLiteral("NoParameters"));
     none_->setWordWrap(true);
     SetTextColor(none_, colors::Navy);
@@ -79,7 +80,7 @@ ParameterPanel::~ParameterPanel() { disconnect(this, nullptr, this, nullptr); }
 
 QAction* ParameterPanel::ToggleAction() {
     QAction* a = toggleViewAction();
-    a->setText(QStringLiteral("&Parameter Sliders"));
+    a->setText(vemlo::Tr("&Parameter Sliders"));
     a->setObjectName(QStringLiteral("ParameterSliders1"));
     return a;
 }
@@ -93,7 +94,7 @@ void ParameterPanel::MakeRow(int k, QWidget* parent) {
 
     r.slider = new QSlider(Qt::Horizontal, r.box);
     r.slider->setObjectName(Name("ParamSlider", k));
-    r.slider->setAccessibleName(QStringLiteral("Slider of parameter ") + Letter(k));
+    r.slider->setAccessibleName(vemlo::Tr("Slider of parameter %1").arg(Letter(k)));
     r.slider->setSingleStep(1);
     r.slider->setPageStep(10);
     r.slider->setFocusPolicy(Qt::StrongFocus);
@@ -101,51 +102,51 @@ void ParameterPanel::MakeRow(int k, QWidget* parent) {
     auto box = [&](const char* stem, const QString& accessible) {
         auto* e = new TEditBox(r.box);
         e->setObjectName(Name(stem, k));
-        e->setAccessibleName(accessible + QStringLiteral(" of parameter ") + Letter(k));
+        e->setAccessibleName(vemlo::Tr("%1 of parameter %2").arg(accessible, Letter(k)));
         e->setAutoSelect(true);
         SetBackground(e, colors::Cream);
         return e;
     };
-    r.value = box("ParamValue", QStringLiteral("Value"));
-    r.min = box("ParamMin", QStringLiteral("Start of the range"));
-    r.max = box("ParamMax", QStringLiteral("End of the range"));
-    r.step = box("ParamStep", QStringLiteral("Step"));
-    r.speed = box("ParamSpeed", QStringLiteral("Steps a second"));
+    r.value = box("ParamValue", vemlo::Tr("Value"));
+    r.min = box("ParamMin", vemlo::Tr("Start of the range"));
+    r.max = box("ParamMax", vemlo::Tr("End of the range"));
+    r.step = box("ParamStep", vemlo::Tr("Step"));
+    r.speed = box("ParamSpeed", vemlo::Tr("Steps a second"));
 
     r.play = new QToolButton(r.box);
     r.play->setObjectName(Name("ParamPlay", k));
-    r.play->setAccessibleName(QStringLiteral("Play parameter ") + Letter(k));
+    r.play->setAccessibleName(vemlo::Tr("Play parameter %1").arg(Letter(k)));
     r.play->setCheckable(true);
-    r.play->setText(QStringLiteral("Play"));
+    r.play->setText(vemlo::Tr("Play"));
 
     r.mode = new QComboBox(r.box);
     r.mode->setObjectName(Name("ParamPlayMode", k));
-    r.mode->setAccessibleName(QStringLiteral("End of play of parameter ") + Letter(k));
-    for (const char* m : kPlayModes) r.mode->addItem(QString::fromLatin1(m));
+    r.mode->setAccessibleName(vemlo::Tr("End of play of parameter %1").arg(Letter(k)));
+    for (const char* m : kPlayModes) r.mode->addItem(vemlo::Tr(m));
 
     r.movie = new QToolButton(r.box);
     r.movie->setObjectName(Name("ParamMovie", k));
-    r.movie->setAccessibleName(QStringLiteral("Save a movie of parameter ") + Letter(k));
-    r.movie->setText(QStringLiteral("Movie..."));
-    r.movie->setToolTip(QStringLiteral("Saves the graph as the parameter plays through its range, as GIF or video"));
+    r.movie->setAccessibleName(vemlo::Tr("Save a movie of parameter %1").arg(Letter(k)));
+    r.movie->setText(vemlo::Tr("Movie..."));
+    r.movie->setToolTip(vemlo::Tr("Saves the graph as the parameter plays through its range, as GIF or video"));
 
     r.timer = new QTimer(this);
     r.timer->setObjectName(Name("ParamTimer", k));
 
     auto label = [&](const char* text, const char* stem) {
-        auto* l = new QLabel(QString::fromLatin1(text), r.box);
+        auto* l = new QLabel(vemlo::Tr(text), r.box);
         l->setObjectName(Name(stem, k));
         return l;
     };
     grid->addWidget(r.slider, 0, 0, 1, 3);
     grid->addWidget(r.value, 0, 3);
-    grid->addWidget(label("from", "ParamFromLabel"), 1, 0);
+    grid->addWidget(label(QT_TRANSLATE_NOOP("vemlo", "from"), "ParamFromLabel"), 1, 0);
     grid->addWidget(r.min, 1, 1);
-    grid->addWidget(label("to", "ParamToLabel"), 1, 2);
+    grid->addWidget(label(QT_TRANSLATE_NOOP("vemlo", "to"), "ParamToLabel"), 1, 2);
     grid->addWidget(r.max, 1, 3);
-    grid->addWidget(label("step", "ParamStepLabel"), 2, 0);
+    grid->addWidget(label(QT_TRANSLATE_NOOP("vemlo", "step"), "ParamStepLabel"), 2, 0);
     grid->addWidget(r.step, 2, 1);
-    grid->addWidget(label("steps/s", "ParamSpeedLabel"), 2, 2);
+    grid->addWidget(label(QT_TRANSLATE_NOOP("vemlo", "steps/s"), "ParamSpeedLabel"), 2, 2);
     grid->addWidget(r.speed, 2, 3);
     grid->addWidget(r.play, 3, 0);
     grid->addWidget(r.mode, 3, 1, 1, 3);
@@ -249,7 +250,7 @@ void ParameterPanel::SetPlaying(int k, bool on) {
 
 void ParameterPanel::PlayToggled(int k, bool on) {
     Row& r = rows_[k];
-    r.play->setText(on ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    r.play->setText(on ? vemlo::Tr("Pause") : vemlo::Tr("Play"));
     if (!on) {
         r.timer->stop();
         return;

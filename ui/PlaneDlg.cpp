@@ -10,6 +10,7 @@
 #include "engine/Modes.h"
 #include "engine/Tangent.h"
 #include "ui/StatusNotes.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -59,41 +60,41 @@ TPlaneDlg::TPlaneDlg(QWidget* parent) : QDialog(parent) {
     for (QLabel* l : {Label1, Label2, Label6, Label7}) SetTextColor(l, colors::Navy);
     for (QLabel* l : {Label3, Label4, Label5, Label8, Label9, Label10, Label11, Label12, Label13, Label14})
         SetTextColor(l, colors::Blue);
-    SetCaption(Label1, "Enter a Point on");
-    SetCaption(Label2, "the Plane");
+    SetCaption(Label1, vemlo::Tr("Enter a Point on"));
+    SetCaption(Label2, vemlo::Tr("the Plane"));
     SetCaption(Label3, "X =");
     SetCaption(Label4, "Y = ");
     SetCaption(Label5, "Z = ");
-    SetCaption(Label6, "Enter components of ");
-    SetCaption(Label7, "a Normal vector");
+    SetCaption(Label6, vemlo::Tr("Enter components of "));
+    SetCaption(Label7, vemlo::Tr("a Normal vector"));
     SetCaption(Label8, "a = ");
     SetCaption(Label9, "b = ");
     SetCaption(Label10, "c = ");
-    GroupBox1->setTitle("Change Plane Size");
-    SetCaption(Label11, "MinX = ");
-    SetCaption(Label12, "MaxX = ");
-    SetCaption(Label13, "MinY = ");
-    SetCaption(Label14, "MaxY = ");
-    TangentBox->setTitle("Tangent at a Point");
+    GroupBox1->setTitle(vemlo::Tr("Change Plane Size"));
+    SetCaption(Label11, vemlo::Tr("MinX = "));
+    SetCaption(Label12, vemlo::Tr("MaxX = "));
+    SetCaption(Label13, vemlo::Tr("MinY = "));
+    SetCaption(Label14, vemlo::Tr("MaxY = "));
+    TangentBox->setTitle(vemlo::Tr("Tangent at a Point"));
     for (QLabel* l : {Label15, Label16}) SetTextColor(l, colors::Blue);
     SetCaption(Label15, "x =");
     SetCaption(Label16, "y =");
-    TangentBtn->setText("Tangent");
+    TangentBtn->setText(vemlo::Tr("Tangent"));
     TangentBtn->setAutoDefault(false);
-    TangentBtn->setAccessibleName("Fill the point and the normal with the tangent plane at this point");
-    OKBtn->setText("OK");
+    TangentBtn->setAccessibleName(vemlo::Tr("Fill the point and the normal with the tangent plane at this point"));
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
     NoEscapeKey(this);
     setObjectName("PlaneDlg");
-    setWindowTitle("  Tangent Plane Info");
+    setWindowTitle(vemlo::Tr("  Tangent Plane Info"));
 }
 
 void FillTangent(const GraphState& g, TPlaneDlg& dlg) {
     double a = 0, b = 0;
     std::string problem;
     if (!ReadEntryNumber(g, dlg.Edit11->entry(), a) || !ReadEntryNumber(g, dlg.Edit12->entry(), b)) {
-        problem = "Enter the point of the domain as two numbers.";
+        problem = QT_TRANSLATE_NOOP("vemlo", "Enter the point of the domain as two numbers.");
     } else {
         const TangentPlane t = TangentAt(g, a, b);
         problem = t.problem;
@@ -107,7 +108,7 @@ void FillTangent(const GraphState& g, TPlaneDlg& dlg) {
             return;
         }
     }
-    QMessageBox box(QMessageBox::Warning, "Tangent Plane", Qs(problem), QMessageBox::Ok, &dlg);
+    QMessageBox box(QMessageBox::Warning, vemlo::Tr("Tangent Plane"), vemlo::Tr(problem), QMessageBox::Ok, &dlg);
     box.setObjectName("TangentMessage");
     box.exec();
 }

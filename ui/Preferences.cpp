@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/Kit.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -13,19 +14,20 @@ namespace {
 
 constexpr int kRowHeight = 26;
 constexpr int kTop = 16;
+const QString kLanguageKey = QStringLiteral("preferences/language");
 
 }  // namespace
 
 const std::vector<PreferenceRow>& PreferenceRows() {
     static const std::vector<PreferenceRow> rows = {
-        {"FitOnDraw", "Fit the axes to the graph at every Draw", "preferences/fitOnDraw", &Preferences::fitOnDraw},
-        {"NumberedAxes", "Numbered axes", "preferences/numberedAxes", &Preferences::numberedAxes},
-        {"FocusOutline", "A clear outline around the control with the focus", "preferences/focusOutline",
+        {"FitOnDraw", QT_TR_NOOP("Fit the axes to the graph at every Draw"), "preferences/fitOnDraw", &Preferences::fitOnDraw},
+        {"NumberedAxes", QT_TR_NOOP("Numbered axes"), "preferences/numberedAxes", &Preferences::numberedAxes},
+        {"FocusOutline", QT_TR_NOOP("A clear outline around the control with the focus"), "preferences/focusOutline",
          &Preferences::focusOutline},
-        {"DialogKeys", "Escape cancels and Enter confirms in every dialog", "preferences/dialogKeys",
+        {"DialogKeys", QT_TR_NOOP("Escape cancels and Enter confirms in every dialog"), "preferences/dialogKeys",
          &Preferences::dialogKeys},
-        {"HighContrast", "High-contrast colours", "preferences/highContrast", &Preferences::highContrast},
-        {"CaretAtFault", "Put the caret where a formula fails", "preferences/caretAtFault",
+        {"HighContrast", QT_TR_NOOP("High-contrast colours"), "preferences/highContrast", &Preferences::highContrast},
+        {"CaretAtFault", QT_TR_NOOP("Put the caret where a formula fails"), "preferences/caretAtFault",
          &Preferences::caretAtFault},
     };
     return rows;
@@ -35,11 +37,13 @@ Preferences LoadPreferences(QSettings& settings) {
     Preferences p;
     for (const PreferenceRow& r : PreferenceRows())
         p.*r.value = settings.value(QString::fromLatin1(r.key), p.*r.value).toBool();
+    p.language = settings.value(kLanguageKey).toString();
     return p;
 }
 
 void SavePreferences(QSettings& settings, const Preferences& p) {
     for (const PreferenceRow& r : PreferenceRows()) settings.setValue(QString::fromLatin1(r.key), p.*r.value);
+    settings.setValue(kLanguageKey, p.language);
     settings.sync();
 }
 
@@ -48,8 +52,8 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent) : QDialog(parent) {
     int top = kTop;
     for (const PreferenceRow& r : rows) {
         QCheckBox* box = Make<QCheckBox>(this, r.name, 20, top, 320, 22);
-        box->setText(QString::fromLatin1(r.caption));
-        box->setAccessibleName(QString::fromLatin1(r.caption));
+        box->setText(vemlo::Tr(r.caption));
+        box->setAccessibleName(vemlo::Tr(r.caption));
         Boxes.push_back(box);
         top += kRowHeight;
     }
@@ -63,11 +67,11 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent) : QDialog(parent) {
     for (QCheckBox* box : Boxes) widest = std::max(widest, box->sizeHint().width());
     for (QCheckBox* box : Boxes) box->resize(widest, box->height());
     if (widest > 320) SetDialogWidth(this, widest + 40);
-    OKBtn->setText("OK");
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
     setObjectName("PreferencesDlg");
-    setWindowTitle("Preferences");
+    setWindowTitle(vemlo::Tr("Preferences"));
 }
 
 bool EditPreferences(Preferences& p, TPreferencesDlg& dlg) {

@@ -4,6 +4,7 @@
 /// one more member and one more row.
 
 #include <QDialog>
+#include <QString>
 #include <vector>
 
 class QCheckBox;
@@ -26,6 +27,9 @@ struct Preferences {
     /// The function dialog opens after a failed drawing with the caret at the
     /// place where the formula fails.
     bool caretAtFault = false;
+    /// The language of the texts ("en", "de", "es"); empty for the system's.
+    /// Chosen in the Language menu, it takes effect at the next start.
+    QString language;
 };
 
 /// One preference: its check box's name and caption, its settings key.

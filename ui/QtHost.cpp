@@ -1,4 +1,5 @@
 #include "ui/QtHost.h"
+#include "ui/Translate.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -83,7 +84,7 @@ void QtHost::holdListings(bool hold) {
 }
 
 void QtHost::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), vemlo::Tr(text),
                     QMessageBox::Ok, window_);
     box.exec();
 }

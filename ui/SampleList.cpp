@@ -16,6 +16,7 @@
 #include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -34,9 +35,9 @@ TSampleFm::TSampleFm(GraphState& g, QWidget* parent)
     SetFontHeight(this, 14);
 
     Label1 = Make<QLabel>(this, "Label1", 8, 6, 200, 18);
-    Label1->setText(QStringLiteral("  Select a Function, "));
+    Label1->setText(vemlo::Tr("  Select a Function, "));
     Label2 = Make<QLabel>(this, "Label2", 8, 24, 200, 18);
-    Label2->setText(QStringLiteral("    Click on Draw"));
+    Label2->setText(vemlo::Tr("    Click on Draw"));
     for (QLabel* l : {Label1, Label2}) SetTextColor(l, colors::Navy);
 
     ScrollBox1 = Make<QScrollArea>(this, "ScrollBox1", 8, 48, 384, 262);
@@ -52,11 +53,11 @@ TSampleFm::TSampleFm(GraphState& g, QWidget* parent)
     ScrollBox1->setWidget(content);
 
     Close1 = Make<QPushButton>(this, "Close1", 162, 318, 75, 25);
-    Close1->setText(QStringLiteral("Close"));
+    Close1->setText(vemlo::Tr("Close"));
     connect(Close1, &QPushButton::clicked, this, &TSampleFm::Close1Click);
 
     setFixedSize(400, 352);
-    setWindowTitle(QStringLiteral("Surface Samples"));
+    setWindowTitle(vemlo::Tr("Surface Samples"));
 }
 
 void TSampleFm::showEvent(QShowEvent* event) {
@@ -71,7 +72,7 @@ void TSampleFm::FormShow() {
         QRadioButton* b = RadioButton[i];
         const bool offered = i <= static_cast<int>(samples.size());
         if (offered) {
-            b->setText(QString::fromLatin1(samples[i - 1].caption));
+            b->setText(vemlo::Tr(samples[i - 1].caption));
             b->adjustSize();
             b->resize(std::max(b->width(), 360), 22);
             widest = std::max(widest, b->width());

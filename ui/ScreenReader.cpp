@@ -10,6 +10,7 @@
 
 #include "ui/Kit.h"
 #include "ui/TImage.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -62,10 +63,10 @@ QString LabelOf(const QWidget* box) {
 
 QString ArrowName(const TArrow* a) {
     switch (a->direction()) {
-    case TArrow::Left: return QStringLiteral("Turn left");
-    case TArrow::Up: return QStringLiteral("Turn up");
-    case TArrow::Down: return QStringLiteral("Turn down");
-    case TArrow::Right: return QStringLiteral("Turn right");
+    case TArrow::Left: return vemlo::Tr("Turn left");
+    case TArrow::Up: return vemlo::Tr("Turn up");
+    case TArrow::Down: return vemlo::Tr("Turn down");
+    case TArrow::Right: return vemlo::Tr("Turn right");
     }
     return {};
 }
@@ -83,13 +84,13 @@ void Name(QWidget* w) {
     QString name, description;
     if (auto* a = qobject_cast<TArrow*>(w)) {
         name = ArrowName(a);
-        description = QStringLiteral("Turns the view of the graph by 10 degrees");
+        description = vemlo::Tr("Turns the view of the graph by 10 degrees");
     } else if (qobject_cast<TImage*>(w)) {
-        name = QStringLiteral("Graph");
+        name = vemlo::Tr("Graph");
     } else if (qobject_cast<QLineEdit*>(w)) {
         name = LabelOf(w);
         if (w->accessibleDescription().isEmpty() || w->property(kGiven).toBool())
-            description = QStringLiteral("Type a number or a formula");
+            description = vemlo::Tr("Type a number or a formula");
     } else if (!OwnText(w).isEmpty()) {
         if (w->property(kGiven).toBool()) w->setAccessibleName(QString());
         return;

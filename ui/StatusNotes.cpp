@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "formula/Parser.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -21,9 +22,9 @@ QString RepairNotes(const FormulaState& s, const std::vector<TypedEntry>& entrie
     for (const TypedEntry& e : entries) {
         double typed = 0;
         if (!ReadEntryNumber(s, e.typed, typed) || typed == e.kept) continue;
-        changed << e.name.trimmed() + " " + QString::number(typed, 'g', 8) + " to " + QString::number(e.kept, 'g', 8);
+        changed << vemlo::Tr("%1 %2 to %3").arg(e.name.trimmed(), QString::number(typed, 'g', 8), QString::number(e.kept, 'g', 8));
     }
-    return changed.isEmpty() ? QString() : "Changed: " + changed.join("; ");
+    return changed.isEmpty() ? QString() : vemlo::Tr("Changed: %1").arg(changed.join(QStringLiteral("; ")));
 }
 
 }  // namespace vemlo

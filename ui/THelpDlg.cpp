@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ui/Kit.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -26,13 +27,13 @@ THelpDlg::THelpDlg(QWidget* parent)
     FHelp->setFont(FixedPitchFont(14));
     FHelp->setPlainText(HelpLines().join(QLatin1Char('\n')));
 
-    CloseBtn = new QPushButton(QStringLiteral("Close"), this);
+    CloseBtn = new QPushButton(vemlo::Tr("Close"), this);
     Place(CloseBtn, "CloseBtn", 144, 376, 93, 22);
     CloseBtn->setDefault(true);
     connect(CloseBtn, &QPushButton::clicked, this, &THelpDlg::CloseBtnClick);
 
     setFixedSize(497, 430);
-    setWindowTitle(QStringLiteral("Vemlo Help"));
+    setWindowTitle(vemlo::Tr("Vemlo Help"));
 }
 
 void THelpDlg::CloseBtnClick() { close(); }

@@ -29,6 +29,7 @@
 #include "ui/ParameterPanel.h"
 #include "ui/TImage.h"
 #include "ui/UndoHistory.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -76,7 +77,7 @@ TVemloScrn1::TVemloScrn1(GraphState& graph, QWidget* parent) : QMainWindow(paren
     // it has something to say: the window's parts are laid out in the whole
     // window below the menu, and the bar would cover the lowest of them.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar()->setAccessibleName(QStringLiteral("Status"));
+    statusBar()->setAccessibleName(vemlo::Tr("Status"));
     statusBar()->hide();
     connect(statusBar(), &QStatusBar::messageChanged, this,
             [this](const QString& message) { statusBar()->setVisible(!message.isEmpty()); });
@@ -174,15 +175,15 @@ void TVemloScrn1::CreateComponents() {
     for (TArrow* a : {Arrow1, Arrow2, Arrow3, Arrow4}) a->setArrowColor(colors::Red);
     Panel5 = new TPanel(Panel3);
     Place(Panel5, "Panel5", 5, 9, 48, 18);
-    Panel5->setText(QStringLiteral("Theta ="));
+    Panel5->setText(vemlo::Tr("Theta ="));
     Edit4 = new QLineEdit(Panel3);
     Place(Edit4, "Edit4", 64, 9, 49, 23);
     Label9 = MakeLabel(Panel3, "Label9", 13, 34, 40, 16, 0);
-    Label9->setText(QStringLiteral("  Phi ="));
+    Label9->setText(vemlo::Tr("  Phi ="));
     Edit5 = new QLineEdit(Panel3);
     Place(Edit5, "Edit5", 63, 34, 50, 23);
 
-    DrawButn2 = new QPushButton(QStringLiteral("Draw"), Client);
+    DrawButn2 = new QPushButton(vemlo::Tr("Draw"), Client);
     Place(DrawButn2, "DrawButn2", 16, 8, 88, 41);
     DrawButn2->setDefault(true);
     {
@@ -200,7 +201,7 @@ void TVemloScrn1::CreateComponents() {
         SetFontHeight(DrawButn2, 20);
     }
 
-    DrawBtn = new QPushButton(QStringLiteral("Cancel Draw"), Client);
+    DrawBtn = new QPushButton(vemlo::Tr("Cancel Draw"), Client);
     Place(DrawBtn, "DrawBtn", 624, 314, 96, 20);
     SetTextColor(DrawBtn, colors::Blue);
 

@@ -124,6 +124,8 @@ public:
     QMenu* Movie1;
     QAction* Samples1;
     QAction* VemloHelp1;
+    /// The language of the texts: the system's, English, German, Spanish.
+    QMenu* Language1;
     QAction* ListFunctionValues1;
     QAction* PreviousFunctions1;
     QAction* OpenGraph1;
@@ -188,6 +190,9 @@ public:
     QString SettingsFile;
     void Fit1Click();
     void Preferences1Click();
+    /// Remembers the language ("" for the system's) with the preferences;
+    /// it takes effect when the program starts again, which a message says.
+    void ChooseLanguage(const QString& code);
     /// Takes the preferences in force: the graph's numbered axes follow them.
     void ApplyPreferences(const Preferences& p);
     /// The settings the preferences are stored in.

@@ -29,6 +29,7 @@
 #include "ui/ParameterPanel.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -45,15 +46,15 @@ void TVemloScrn1::ConnectButtons() {
         const char* spoken;
         QKeySequence keys;
         QAbstractButton* button;
-    } keys[] = {{"DrawKey1", "Draw", QKeySequence(Qt::Key_F5), DrawButn2},
-                {"CancelDrawKey1", "Cancel Draw", QKeySequence(Qt::Key_Escape), DrawBtn},
-                {"TurnLeftKey1", "Turn left", QKeySequence(Qt::CTRL | Qt::Key_Left), Arrow1},
-                {"TurnUpKey1", "Turn up", QKeySequence(Qt::CTRL | Qt::Key_Up), Arrow2},
-                {"TurnDownKey1", "Turn down", QKeySequence(Qt::CTRL | Qt::Key_Down), Arrow3},
-                {"TurnRightKey1", "Turn right", QKeySequence(Qt::CTRL | Qt::Key_Right), Arrow4}};
+    } keys[] = {{"DrawKey1", QT_TRANSLATE_NOOP("vemlo", "Draw"), QKeySequence(Qt::Key_F5), DrawButn2},
+                {"CancelDrawKey1", QT_TRANSLATE_NOOP("vemlo", "Cancel Draw"), QKeySequence(Qt::Key_Escape), DrawBtn},
+                {"TurnLeftKey1", QT_TRANSLATE_NOOP("vemlo", "Turn left"), QKeySequence(Qt::CTRL | Qt::Key_Left), Arrow1},
+                {"TurnUpKey1", QT_TRANSLATE_NOOP("vemlo", "Turn up"), QKeySequence(Qt::CTRL | Qt::Key_Up), Arrow2},
+                {"TurnDownKey1", QT_TRANSLATE_NOOP("vemlo", "Turn down"), QKeySequence(Qt::CTRL | Qt::Key_Down), Arrow3},
+                {"TurnRightKey1", QT_TRANSLATE_NOOP("vemlo", "Turn right"), QKeySequence(Qt::CTRL | Qt::Key_Right), Arrow4}};
     for (const auto& k : keys) {
         // Each key belongs to its button, so it is locked and freed with it.
-        auto* a = new QAction(QString::fromLatin1(k.spoken), k.button);
+        auto* a = new QAction(vemlo::Tr(k.spoken), k.button);
         a->setObjectName(QString::fromLatin1(k.name));
         a->setShortcut(k.keys);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -150,7 +151,7 @@ void TVemloScrn1::ChangeAxes1Click() {
 }
 
 QString TVemloScrn1::GraphDescription() const {
-    return QString::fromStdString(DescribeGraph(Graph(), *Listing, DrawBox1->isChecked()));
+    return QString::fromStdString(DescribeGraph(Graph(), *Listing, DrawBox1->isChecked(), TrText));
 }
 
 void TVemloScrn1::CopyGraphDescription1Click() { QGuiApplication::clipboard()->setText(GraphDescription()); }

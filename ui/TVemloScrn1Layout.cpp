@@ -23,6 +23,7 @@
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 #include "ui/Zlevels.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -125,7 +126,7 @@ void TVemloScrn1::FormShow() {
     UpdateView(G);
     if (!IsGraphMode(G.Choice)) return;
     Second();
-    setWindowTitle(QString::fromLatin1(ModeOf(G.Choice).caption));
+    setWindowTitle(vemlo::Tr(ModeOf(G.Choice).caption));
     ClearLabels();
     Panel2->resize(Image1->width(), Panel2->height());
     Label2->clear();

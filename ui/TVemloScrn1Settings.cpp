@@ -14,6 +14,7 @@
 #include "ui/StatusNotes.h"
 #include "ui/ParameterPanel.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -56,14 +57,14 @@ void TVemloScrn1::Curves1Click() {
     if (ModeOf(G.Choice).grid)
         ChangeGrid(G, *Forms.ChangeDlg);
     else if (ChangeCurves(G, *Forms.ChangeDlg))
-        ReportRepairs(RepairNotes(G, {{"X-Curves", Forms.ChangeDlg->Edit1->entry(), G.DeltaX},
-                                      {"Y-Curves", Forms.ChangeDlg->Edit2->entry(), G.DeltaY}}));
+        ReportRepairs(RepairNotes(G, {{vemlo::Tr("X-Curves"), Forms.ChangeDlg->Edit1->entry(), G.DeltaX},
+                                      {vemlo::Tr("Y-Curves"), Forms.ChangeDlg->Edit2->entry(), G.DeltaY}}));
 }
 
 void TVemloScrn1::Step1Click() {
     if (!Forms.ChangeDlg) return;
     GraphState& G = Graph();
-    if (ChangeStep(G, *Forms.ChangeDlg)) ReportRepairs(RepairNotes(G, {{"Step", Forms.ChangeDlg->Edit1->entry(), G.Step}}));
+    if (ChangeStep(G, *Forms.ChangeDlg)) ReportRepairs(RepairNotes(G, {{vemlo::Tr("Step"), Forms.ChangeDlg->Edit1->entry(), G.Step}}));
 }
 
 void TVemloScrn1::GraphTitle1Click() {

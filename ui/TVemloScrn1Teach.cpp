@@ -1,5 +1,7 @@
 // Fit to Graph, the preferences and the status bar of the main window.
 
+#include <QCoreApplication>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -13,6 +15,7 @@
 #include "ui/Screen.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -69,8 +72,19 @@ void TVemloScrn1::Preferences1Click() {
     const auto settings = OpenSettings();
     SavePreferences(*settings, p);
     if (settings->status() != QSettings::NoError)
-        ReportRepairs(QStringLiteral("The preferences could not be saved; they hold until the program ends."));
+        ReportRepairs(vemlo::Tr("The preferences could not be saved; they hold until the program ends."));
     if (numbersChanged) DrawAxes1Click();
+}
+
+void TVemloScrn1::ChooseLanguage(const QString& code) {
+    if (code == Prefs.language) return;
+    Prefs.language = code;
+    const auto settings = OpenSettings();
+    SavePreferences(*settings, Prefs);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
+                    vemlo::Tr("The language changes when Vemlo starts again."), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("LanguageMessage"));
+    box.exec();
 }
 
 void TVemloScrn1::ReportRepairs(const QString& notes) {

@@ -18,6 +18,7 @@
 #include "ui/Screen.h"
 #include "ui/Kit.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -68,9 +69,9 @@ UndoHistory::UndoHistory(TVemloScrn1& w) : QObject(&w), w_(w), stack_(new QUndoS
     connect(stack_, &QUndoStack::canUndoChanged, w.Undo1, &QAction::setEnabled);
     connect(stack_, &QUndoStack::canRedoChanged, w.Redo1, &QAction::setEnabled);
     connect(stack_, &QUndoStack::undoTextChanged, w.Undo1,
-            [a = w.Undo1](const QString& t) { a->setStatusTip(t.isEmpty() ? QString() : "Undo " + t); });
+            [a = w.Undo1](const QString& t) { a->setStatusTip(t.isEmpty() ? QString() : vemlo::Tr("Undo %1").arg(t)); });
     connect(stack_, &QUndoStack::redoTextChanged, w.Redo1,
-            [a = w.Redo1](const QString& t) { a->setStatusTip(t.isEmpty() ? QString() : "Redo " + t); });
+            [a = w.Redo1](const QString& t) { a->setStatusTip(t.isEmpty() ? QString() : vemlo::Tr("Redo %1").arg(t)); });
 
     // Connected after the commands' own handlers, so each records once it is done.
     for (QAction* a : w.findChildren<QAction*>()) {
@@ -78,8 +79,8 @@ UndoHistory::UndoHistory(TVemloScrn1& w) : QObject(&w), w_(w), stack_(new QUndoS
         connect(a, &QAction::triggered, this, [this, a] { Record(a->text()); });
     }
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{w.Arrow1, w.Arrow2, w.Arrow3, w.Arrow4})
-        connect(b, &QAbstractButton::clicked, this, [this] { Record(QStringLiteral("Turn")); });
-    connect(w.DrawButn2, &QAbstractButton::clicked, this, [this] { Record(QStringLiteral("Draw")); });
+        connect(b, &QAbstractButton::clicked, this, [this] { Record(vemlo::Tr("Turn")); });
+    connect(w.DrawButn2, &QAbstractButton::clicked, this, [this] { Record(vemlo::Tr("Draw")); });
 }
 
 void UndoHistory::WatchButtons(std::initializer_list<QWidget*> windows) {
@@ -116,7 +117,7 @@ void UndoHistory::RecordZoom() {
     // and never with the gesture before; a pause ends the gesture.
     if (!sinceZoom_.isValid() || sinceZoom_.elapsed() > kZoomGestureMs) ++zoomGesture_;
     sinceZoom_.start();
-    Push(QStringLiteral("Zoom"), kZoomId + zoomGesture_);
+    Push(vemlo::Tr("Zoom"), kZoomId + zoomGesture_);
 }
 
 void UndoHistory::Undo() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "engine/Settings.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -30,16 +31,16 @@ TViewDlg::TViewDlg(QWidget* parent) : QDialog(parent) {
         SetFontHeight(l, 13);
     }
     for (QLabel* l : {Label2, Label3, Label4}) SetTextColor(l, colors::Blue);
-    SetCaption(Label1, "Enter Theta and Phi in Degrees");
-    SetCaption(Label2, "Theta =");
-    SetCaption(Label3, "Phi =");
-    SetCaption(Label5, "Rho is the distance from the eye to the surface");
-    SetCaption(Label4, "Rho =");
-    OKBtn->setText("OK");
+    SetCaption(Label1, vemlo::Tr("Enter Theta and Phi in Degrees"));
+    SetCaption(Label2, vemlo::Tr("Theta ="));
+    SetCaption(Label3, vemlo::Tr("Phi ="));
+    SetCaption(Label5, vemlo::Tr("Rho is the distance from the eye to the surface"));
+    SetCaption(Label4, vemlo::Tr("Rho ="));
+    OKBtn->setText(vemlo::Tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn->setText("Cancel");
+    CancelBtn->setText(vemlo::Tr("Cancel"));
     setObjectName("ViewDlg");
-    setWindowTitle("  Eye Position in Sperical Coordinates");
+    setWindowTitle(vemlo::Tr("  Eye Position in Sperical Coordinates"));
 }
 
 CompassTexts ChangeView(GraphState& g, TViewDlg& dlg) {

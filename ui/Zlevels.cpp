@@ -12,6 +12,7 @@
 #include "ui/FormSet.h"
 #include "ui/Screen.h"
 #include "ui/Kit.h"
+#include "ui/Translate.h"
 
 namespace vemlo {
 
@@ -28,18 +29,18 @@ TZlevelsFm::TZlevelsFm(GraphState& g, QWidget* parent) : QWidget(parent, Qt::Win
     ContLevels->setFont(FixedPitchFont(13));
     SetBackground(this, colors::Cream);
     SetTextColor(ContLevels, colors::Navy);
-    ContLevels->setPlainText(QStringLiteral("Contour Levels\n"));
+    ContLevels->setPlainText(vemlo::Tr("Contour Levels") + QStringLiteral("\n"));
 
-    CloseBtn->setText(QStringLiteral("Close"));
+    CloseBtn->setText(vemlo::Tr("Close"));
     connect(CloseBtn, &QPushButton::clicked, this, &TZlevelsFm::CloseBtnClick);
 
     setFixedSize(200, 238);
-    setWindowTitle(QStringLiteral("Contour Levels"));
+    setWindowTitle(vemlo::Tr("Contour Levels"));
 }
 
 void TZlevelsFm::FormShow() {
     if (g_.NC == 1) g_.NC = 10;
-    for (const std::string& line : LevelLines(g_.MinZ, g_.MaxZ, g_.NC))
+    for (const std::string& line : LevelLines(g_.MinZ, g_.MaxZ, g_.NC, TrText))
         ContLevels->appendPlainText(QString::fromStdString(line));
     // The list is read from its first level.
     ContLevels->moveCursor(QTextCursor::Start);

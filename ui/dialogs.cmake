@@ -17,6 +17,7 @@ add_library(vemlo_dialogs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/PlaneDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Preferences.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatusNotes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Translate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewDlg.cpp
 )

@@ -19,6 +19,21 @@ TEST(Description, SpokenNumbers) {
     EXPECT_EQ(SpokenNumber(0.0 / 0.0), "not a number");
 }
 
+// Pieces go into the places their numbers name, once: a piece that itself
+// holds "%2" is not filled again, a place without a piece stays.
+TEST(Description, FillTextPutsEachPieceInItsPlace) {
+    const struct {
+        const char* text;
+        std::initializer_list<std::string> pieces;
+        const char* filled;
+    } rows[] = {{"%1 from %2 to %3", {"x", "-3", "3"}, "x from -3 to 3"},
+                {"%2 hasta %1", {"a", "b"}, "b hasta a"},
+                {"%1 and %2", {"%2", "y"}, "%2 and y"},
+                {"%1, %2 and %3", {"u"}, "u, %2 and %3"},
+                {"100% and %", {"x"}, "100% and %"}};
+    for (const auto& r : rows) EXPECT_EQ(FillText(r.text, r.pieces), r.filled) << r.text;
+}
+
 class DescribeTest : public ::testing::Test {
 protected:
     void SetMode(char mode) {
@@ -45,6 +60,29 @@ TEST_F(DescribeTest, SurfaceNamesItsFormulaDomainAndExtremes) {
     EXPECT_NE(s.find("theta"), std::string::npos);
     EXPECT_EQ(s.find("box"), std::string::npos);
     EXPECT_EQ(s.find("plane"), std::string::npos);
+}
+
+// Every word of the description comes through the language's texts, with
+// the numbers and formulas filled into them.
+TEST_F(DescribeTest, EverySentenceComesFromTheLanguage) {
+    SetMode('2');
+    g.SFunc = "r^2";
+    g.LineDraw = true;
+    ValueListing l(ValueListing::Form::Degrees);
+    l.add(0.5, 1, 0.25);
+    l.add(2, 0, 4);
+    const TextFn marked = [](const char* text) { return "<" + std::string(text) + ">"; };
+    const std::string s = DescribeGraph(g, l, true, marked);
+    EXPECT_EQ(s.rfind("<The surface z = r^2 in cylindrical coordinates, over <r from 0 to 5> and <<the angle t> from 0 to 6.283> radians.>", 0),
+              0u) << s;
+    EXPECT_NE(s.find("<Its height z runs from 0.25, lowest <at r = 0.5, t = 1>, to 4, highest <at r = 2, t = 0>.>"),
+              std::string::npos) << s;
+    EXPECT_NE(s.find(" <A line runs from (0, 0, 0) to (0, 0, 0).> <A box is drawn around the window.>"),
+              std::string::npos) << s;
+    EXPECT_EQ(s.find('%'), std::string::npos) << s;
+    EXPECT_EQ(SpokenNumber(1.0 / 0.0, marked), "<infinity>");
+    g.Choice = 0;
+    EXPECT_EQ(DescribeGraph(g, l, true, marked), "<No graph.>");
 }
 
 TEST_F(DescribeTest, DecorationsThatAreOnAreNamed) {

@@ -1,6 +1,6 @@
 # Installs into a fresh prefix and checks what lands there: the program and
-# vemlo_render in bin, the menu entry, the icon in every size, the metainfo, nothing else;
-# then the uninstall removes exactly that again; the same for a staged
+# vemlo_render in bin, the menu entry, the icon in every size, the metainfo, the
+# translations, nothing else; then the uninstall removes exactly that again; the same for a staged
 # install. The build's own install manifest is kept as it was. Run with -DBUILD=<build dir> -DSOURCE=<source
 # dir> -DDIR=<scratch dir> -DSIZES=<icon sizes> -DVERSION=<version>.
 
@@ -46,7 +46,8 @@ install_into("" "${prefix}" ${DIR}/manifest.txt)
 
 # Exactly these files, no more.
 set(expected bin/vemlo bin/vemlo_render share/applications/vemlo.desktop
-             share/metainfo/org.vemlo.Vemlo.metainfo.xml share/mime/packages/vemlo.xml)
+             share/metainfo/org.vemlo.Vemlo.metainfo.xml share/mime/packages/vemlo.xml
+             share/vemlo/translations/vemlo_de.qm share/vemlo/translations/vemlo_es.qm)
 foreach(n IN LISTS SIZES)
   list(APPEND expected share/icons/hicolor/${n}x${n}/apps/vemlo.png)
 endforeach()

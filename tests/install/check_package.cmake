@@ -32,7 +32,8 @@ foreach(field "Package: vemlo" "Version: ${VERSION}" "Section: math" "Depends: .
 endforeach()
 
 set(expected usr/bin/vemlo usr/bin/vemlo_render usr/share/applications/vemlo.desktop
-             usr/share/metainfo/org.vemlo.Vemlo.metainfo.xml usr/share/mime/packages/vemlo.xml)
+             usr/share/metainfo/org.vemlo.Vemlo.metainfo.xml usr/share/mime/packages/vemlo.xml
+             usr/share/vemlo/translations/vemlo_de.qm usr/share/vemlo/translations/vemlo_es.qm)
 foreach(n IN LISTS SIZES)
   list(APPEND expected usr/share/icons/hicolor/${n}x${n}/apps/vemlo.png)
 endforeach()

@@ -79,6 +79,11 @@ const MenuRow kMenu[] = {
     {"Edit7", "Edit", "Movie1", true},
     {"Samples1", "Samples", "MainMenu1", true},
     {"VemloHelp1", "VemloHelp", "MainMenu1", true},
+    {"Language1", "Language", "MainMenu1", true},
+    {"LanguageSystem1", "System Language", "Language1", true},
+    {"LanguageEN1", "English", "Language1", true},
+    {"LanguageDE1", "Deutsch", "Language1", true},
+    {"LanguageES1", "Espa\u00f1ol", "Language1", true},
 };
 
 // The actions of a menu (or the bar) in order, separators left out.
@@ -95,7 +100,7 @@ TEST_F(MenuTest, EveryItemHasItsCaptionPlaceAndState) {
         SCOPED_TRACE(r.name);
         QAction* a = Item(r.name);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(WithoutMnemonic(a->text()), QString::fromLatin1(r.caption));
+        EXPECT_EQ(WithoutMnemonic(a->text()), QString::fromUtf8(r.caption));
         // A hidden item counts as disabled; its own state shows once it is shown.
         const bool shown = a->isVisible();
         a->setVisible(true);

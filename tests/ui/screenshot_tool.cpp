@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include "ui/ParameterPanel.h"
 #include "ui/THelpDlg.h"
 #include "ui/TVemloScrn1.h"
+#include "ui/Translate.h"
 
 namespace {
 
@@ -100,6 +102,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // In the system's language, as the program starts (LC_ALL=de_DE.UTF-8 for German).
+    vemlo::InstallLanguage(vemlo::ChosenLanguage(QString(), QLocale::system().name()));
     vemlo::CreateForms();
     vemlo::MainMenu1->show();
     int rc = 1;
