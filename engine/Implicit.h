@@ -18,6 +18,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Evaluate.h"
+#include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
 #include "engine/Host.h"
 #include "engine/Mesh.h"
@@ -56,12 +57,15 @@ using MeshProgress = std::function<bool(double done)>;
 /// with `end` saying why, on a formula error or a cancel.
 TriangleMesh ImplicitMesh(const GraphState& g, const MeshProgress& progress = {}, MeshEnd* end = nullptr);
 
-/// The builder of the implicit mode: extracts the mesh (with processMessages
-/// and the Drawing flag as progress and cancel), draws its triangles as
-/// facets in the painter's order, each coloured AColor where the eye sees the
-/// side where F > 0 and UColor where it sees the other, shaded as the other
-/// surfaces are, and hands the vertices to the value listing. A formula
-/// error sets FuncError; a cancel draws nothing and sets Drawing back.
-void EvaluateImplicit(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Compiled);
+/// The mesh builder of the implicit mode: extracts the surface (b's cancel
+/// check as the progress) and lists its vertices. A formula error ends it
+/// Stopped, a cancel Cancelled.
+GraphMesh MeshImplicit(GraphState& g, const MeshBuild& b);
+
+/// Paints the implicit surface's mesh: its triangles as facets in the
+/// painter's order, each coloured AColor where the eye sees the side where
+/// F > 0 and UColor where it sees the other, shaded as the other surfaces
+/// are. A stopped mesh sets FuncError and draws nothing.
+PaintEnd PaintTriangles(GraphState& g, Canvas& c, const GraphMesh& m);
 
 }  // namespace vemlo

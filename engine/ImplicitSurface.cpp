@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/ColorMap.h"
 #include "engine/Facets.h"
@@ -72,27 +73,33 @@ QuadList MeshFacets(GraphState& g, const TriangleMesh& mesh, std::vector<FacetHe
 
 }  // namespace
 
-void EvaluateImplicit(GraphState& g, Canvas& c, Host& h, EvalPath path) {
-    PointEval ev(g, path);  // the evaluation path and a new drawing for the compiled formula
+GraphMesh MeshImplicit(GraphState& g, const MeshBuild& b) {
+    PointEval ev(g, b.path);  // the evaluation path and a new drawing for the compiled formula
     g.MathError = g.TokenError = g.FuncError = false;
+    GraphMesh mesh;
+    mesh.kind = MeshKind::Triangles;
     MeshEnd end = MeshEnd::Done;
-    const TriangleMesh mesh = ImplicitMesh(
-        g,
-        [&](double) {
-            h.processMessages();
-            return g.Drawing;
-        },
-        &end);
-    if (end == MeshEnd::Cancelled) {
-        g.Drawing = true;
-        return;
+    mesh.triangles = ImplicitMesh(
+        g, [&](double) { return !b.cancel(); }, &end);
+    if (end == MeshEnd::Cancelled) mesh.finish = MeshFinish::Cancelled;
+    if (end == MeshEnd::FormulaError) mesh.finish = MeshFinish::Stopped;
+    if (end == MeshEnd::Done) {
+        ValueListing list(ValueListing::Form::Point);
+        for (const Vec3& v : mesh.triangles.vertices) list.add(v.x, v.y, v.z);
+        mesh.listing = std::move(list);
     }
-    if (end == MeshEnd::FormulaError) {
+    mesh.left = LeftOf(g);
+    return mesh;
+}
+
+PaintEnd PaintTriangles(GraphState& g, Canvas& c, const GraphMesh& m) {
+    if (m.finish == MeshFinish::Cancelled) return PaintEnd::Cancelled;
+    if (m.finish == MeshFinish::Stopped) {
         g.FuncError = true;
-        return;
+        return PaintEnd::Stopped;
     }
     std::vector<FacetHeight> heights;
-    QuadList facets = MeshFacets(g, mesh, g.ColorByHeight ? &heights : nullptr);
+    QuadList facets = MeshFacets(g, m.triangles, g.ColorByHeight ? &heights : nullptr);
     if (g.ColorByHeight) {
         g.ColorSpan = SpanOf(g.ColorRange, heights, g.WMinZ, g.WMaxZ);
         ColorFacets(g.ColorMap, g.ColorSpan, heights, facets);
@@ -100,11 +107,7 @@ void EvaluateImplicit(GraphState& g, Canvas& c, Host& h, EvalPath path) {
     const int n = static_cast<int>(facets.size()) - 1;
     OrderFacets(facets, n);
     FillFacets(g, c, facets, n, FacetEdges::Triangle);
-
-    ValueListing list(ValueListing::Form::Point);
-    for (const Vec3& v : mesh.vertices) list.add(v.x, v.y, v.z);
-    h.setListing(std::move(list));
-    h.setCursor(CursorKind::Default);
+    return PaintEnd::Done;
 }
 
 }  // namespace vemlo

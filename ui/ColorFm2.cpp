@@ -134,7 +134,7 @@ void TColorForm2::BackBtnClick() {
     SaveTheGraph();
     repaint();
     QCoreApplication::processEvents();
-    w_->DrawBtn2Click();
+    w_->RedrawGraph();
 }
 
 void TColorForm2::SaveToGraph() {

@@ -8,6 +8,7 @@ add_executable(builder_tests
   builders_reference_test.cpp
   builders_twopar_test.cpp
   implicit_test.cpp
+  kept_mesh_test.cpp
   mesh_test.cpp
 )
 target_link_libraries(builder_tests PRIVATE vemlo_engine GTest::gtest_main)
