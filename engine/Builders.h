@@ -1,7 +1,8 @@
 #pragma once
-/// The graph proper: EvaluateF clears the value listing and the facet store
-/// and runs the builder of the current mode, which draws the surface or curve
-/// on the canvas and hands the value listing to the host.
+/// The graph proper: EvaluateF builds the mesh of the current mode (each
+/// mode's builder stands in the mode table) and paints it, which empties the
+/// value listing and the facet store, draws the surface or curve on the
+/// canvas and hands the value listing to the host.
 ///
 /// The caller has built the viewing transform (Matrix1, Matrix2) and set
 /// Drawing. On return the graph is drawn, or FuncError is set (a formula
@@ -11,20 +12,22 @@
 
 #include "engine/Canvas.h"
 #include "engine/Evaluate.h"
+#include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
 #include "engine/Host.h"
 
 namespace vemlo {
 
+/// Evaluates and draws the graph of the current mode, keeping nothing.
 void EvaluateF(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Compiled);
 
 /// Mode '1': z = f(x, y) over MinX..MaxX x MinY..MaxY in DeltaX x DeltaY cells.
-void EvaluateRect(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Compiled);
+GraphMesh MeshRect(GraphState& g, const MeshBuild& b);
 /// Mode '2': z = f(r, t) at (r cos t, r sin t) over MinR..MaxR x MinT..MaxT.
-void EvaluateCyl(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Compiled);
+GraphMesh MeshCyl(GraphState& g, const MeshBuild& b);
 /// Mode '3': the space curve (x(t), y(t), z(t)), t from MinT by Step.
-void EvaluatePar(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Compiled);
+GraphMesh MeshPar(GraphState& g, const MeshBuild& b);
 /// Mode '4': the surface (x, y, z)(u, v) over MinU..MaxU x MinV..MaxV.
-void EvaluateTwoPar(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Compiled);
+GraphMesh MeshTwoPar(GraphState& g, const MeshBuild& b);
 
 }  // namespace vemlo

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "engine/Builders.h"
-#include "engine/Facets.h"
 #include "engine/SurfaceModels.h"
 
 namespace vemlo {
@@ -34,7 +33,7 @@ public:
         p = point(rc, tc);
         return true;
     }
-    Verdict colour(double rc, double tc, const Eye& e, Color& fill) override {
+    Verdict shade(double rc, double tc, double slope[3]) override {
         const auto f = [this](double r, double t) { return ev_.CN(r, t); };
         const double fr = ForwardDifference(f, rc, tc, true);
         const double ft = ForwardDifference(f, rc, tc, false);
@@ -47,7 +46,8 @@ public:
             fx -= ft * s / rc;
             fy += ft * c / rc;
         }
-        fill = SlopeColor(g_, e, static_cast<double>(fx), static_cast<double>(fy));
+        slope[0] = static_cast<double>(fx);
+        slope[1] = static_cast<double>(fy);
         return Verdict::Keep;
     }
 
@@ -73,18 +73,13 @@ std::unique_ptr<SurfaceModel> CylSurfaceModel(GraphState& g, PointEval& ev) {
     return std::make_unique<CylModel>(g, ev);
 }
 
-void EvaluateCyl(GraphState& g, Canvas& c, Host& h, EvalPath path) {
-    PointEval ev(g, path);
+GraphMesh MeshCyl(GraphState& g, const MeshBuild& b) {
+    PointEval ev(g, b.path);
     CylModel model(g, ev);
-    ClearQuads(g);
-    const ParamGrid p = CylGrid(g);
-    const BuildEnd end = BuildHeightSurface(
-        g, c, h, ev, model, p, kCylTolerance, g.R, g.T, [&](double r, double t) { return ev.CN(r, t); },
-        ValueListing::Form::Degrees);
-    if (end == BuildEnd::Stopped) return;
-    if (end == BuildEnd::Grid) h.setCursor(CursorKind::Default);
-    c.setPenColor(g.DColor);
-    c.setPenStyle(TPenStyle::Solid);
+    GraphMesh mesh = BuildHeightMesh(g, b, model, CylGrid(g), kCylTolerance, g.R, g.T,
+                                     [&](double r, double t) { return ev.CN(r, t); }, ValueListing::Form::Degrees);
+    mesh.resetPen = true;
+    return mesh;
 }
 
 }  // namespace vemlo

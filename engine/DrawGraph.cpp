@@ -18,7 +18,10 @@ void DrawGraph(GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
     if (r.transform) UpdateView(g);
     g.Drawing = true;
     const bool build = g.FunctionCalled || r.evenUncalled;
-    if (build) EvaluateF(g, c, h, r.path);
+    if (build) {
+        KeptMesh once;
+        DrawMesh(g, c, h, r.mesh ? *r.mesh : once, r.fresh || !r.mesh, r.path);
+    }
     if (!r.decorations) return;
     if (build && ColorBarShown(g)) DrawColorBar(g, c);
     if (g.PlaneDraw) EditPlane(g, c, h);

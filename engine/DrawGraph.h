@@ -4,7 +4,8 @@
 /// through DrawGraph; what differs between them is a field of DrawRequest.
 ///
 /// Order: the viewing transform (unless the caller keeps the one it has), the
-/// surface or curve of the mode (while FunctionCalled), then the decorations
+/// surface or curve of the mode (while FunctionCalled): its mesh built when
+/// it is stale, then painted; then the decorations
 /// that are switched on: the colour bar (ColorByHeight and ColorBar), the plane (PlaneDraw), the line (LineDraw),
 /// the critical points handed in, the box
 /// (the "Draw Box" item). The axes and the pictures are the caller's: Draw
@@ -15,6 +16,7 @@
 #include "engine/Canvas.h"
 #include "engine/CriticalPoints.h"
 #include "engine/Evaluate.h"
+#include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
 #include "engine/Host.h"
 
@@ -36,6 +38,13 @@ struct DrawRequest {
     /// Parse every time and order by plain selection (the reference), or the
     /// compiled formulas and the fast ordering; both draw the same picture.
     EvalPath path = EvalPath::Compiled;
+    /// The mesh kept between drawings (the main window's): built when it is
+    /// not of the graph's settings, else only painted. Without one the mesh
+    /// is built for this drawing alone.
+    KeptMesh* mesh = nullptr;
+    /// Evaluate the formulas again even when the kept mesh is of the same
+    /// settings: Draw asks for it.
+    bool fresh = false;
 };
 
 /// Matrix1 from the eye (Dis, Rho, Theta, Phi), then Matrix2.

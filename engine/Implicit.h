@@ -19,6 +19,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Evaluate.h"
+#include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
 #include "engine/Host.h"
 #include "engine/Mesh.h"
@@ -75,15 +76,18 @@ std::vector<std::uint8_t> GridLineEdges(const GraphState& g, const TriangleMesh&
 /// flag cleared) stops it.
 TriangleMesh ExtractWithProgress(const GraphState& g, Host& h, bool cancellable, MeshEnd* end);
 
-/// The builder of the implicit mode: extracts the mesh (with processMessages
-/// and the Drawing flag as progress and cancel), draws its triangles as
-/// facets in the painter's order, each coloured AColor where the eye sees the
-/// side where F > 0 and UColor where it sees the other, shaded as the other
-/// surfaces are, the grid lines of GridLineEdges drawn over each triangle in
-/// GridColor (none when GridColor is AColor), and hands the vertices to the
-/// value listing. The host is told the extraction's progress. While Framing,
-/// the ordered triangles become movie frame FrameNo. A formula error sets
-/// FuncError; a cancel draws nothing and sets Drawing back.
-void EvaluateImplicit(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Compiled);
+/// The mesh builder of the implicit mode: extracts the surface (b's cancel
+/// check and progress as it goes) and lists its vertices. A formula error ends it
+/// Stopped, a cancel Cancelled.
+GraphMesh MeshImplicit(GraphState& g, const MeshBuild& b);
+
+/// Paints the implicit surface's mesh: its triangles as facets in the
+/// painter's order, each coloured AColor where the eye sees the side where
+/// F > 0 and UColor where it sees the other, shaded as the other surfaces
+/// are, the grid lines of GridLineEdges drawn over each triangle in
+/// GridColor (none when GridColor is AColor). While Framing, the ordered
+/// triangles become movie frame FrameNo. A stopped mesh sets FuncError and
+/// draws nothing.
+PaintEnd PaintTriangles(GraphState& g, Canvas& c, const GraphMesh& m);
 
 }  // namespace vemlo

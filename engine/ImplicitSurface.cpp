@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/ColorMap.h"
 #include "engine/Facets.h"
@@ -90,21 +91,39 @@ TriangleMesh ExtractWithProgress(const GraphState& g, Host& h, bool cancellable,
     return mesh;
 }
 
-void EvaluateImplicit(GraphState& g, Canvas& c, Host& h, EvalPath path) {
-    PointEval ev(g, path);  // the evaluation path and a new drawing for the compiled formula
+GraphMesh MeshImplicit(GraphState& g, const MeshBuild& b) {
+    PointEval ev(g, b.path);  // the evaluation path and a new drawing for the compiled formula
     g.MathError = g.TokenError = g.FuncError = false;
+    GraphMesh mesh;
+    mesh.kind = MeshKind::Triangles;
     MeshEnd end = MeshEnd::Done;
-    const TriangleMesh mesh = ExtractWithProgress(g, h, true, &end);
-    if (end == MeshEnd::Cancelled) {
-        g.Drawing = true;
-        return;
+    mesh.triangles = ImplicitMesh(
+        g,
+        [&](double done) {
+            if (b.progress) b.progress(kExtracting, done);
+            return !b.cancel();
+        },
+        &end);
+    if (b.progress) b.progress(kExtracting, 1);
+    if (end == MeshEnd::Cancelled) mesh.finish = MeshFinish::Cancelled;
+    if (end == MeshEnd::FormulaError) mesh.finish = MeshFinish::Stopped;
+    if (end == MeshEnd::Done) {
+        ValueListing list(ValueListing::Form::Point);
+        for (const Vec3& v : mesh.triangles.vertices) list.add(v.x, v.y, v.z);
+        mesh.listing = std::move(list);
     }
-    if (end == MeshEnd::FormulaError) {
+    mesh.left = LeftOf(g);
+    return mesh;
+}
+
+PaintEnd PaintTriangles(GraphState& g, Canvas& c, const GraphMesh& m) {
+    if (m.finish == MeshFinish::Cancelled) return PaintEnd::Cancelled;
+    if (m.finish == MeshFinish::Stopped) {
         g.FuncError = true;
-        return;
+        return PaintEnd::Stopped;
     }
     std::vector<FacetHeight> heights;
-    QuadList facets = MeshFacets(g, mesh, g.ColorByHeight ? &heights : nullptr);
+    QuadList facets = MeshFacets(g, m.triangles, g.ColorByHeight ? &heights : nullptr);
     if (g.ColorByHeight) {
         g.ColorSpan = SpanOf(g.ColorRange, heights, g.WMinZ, g.WMaxZ);
         ColorFacets(g.ColorMap, g.ColorSpan, heights, facets);
@@ -116,11 +135,7 @@ void EvaluateImplicit(GraphState& g, Canvas& c, Host& h, EvalPath path) {
         g.TriangleFrames.resize(MaxFrames + 1);
         g.TriangleFrames[static_cast<std::size_t>(g.FrameNo)] = std::move(facets);
     }
-
-    ValueListing list(ValueListing::Form::Point);
-    for (const Vec3& v : mesh.vertices) list.add(v.x, v.y, v.z);
-    h.setListing(std::move(list));
-    h.setCursor(CursorKind::Default);
+    return PaintEnd::Done;
 }
 
 }  // namespace vemlo

@@ -7,6 +7,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Evaluate.h"
+#include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
 #include "engine/Host.h"
 
@@ -42,9 +43,12 @@ struct ModeRow {
     const char* listingHeading;
     const char* printedHeading;
     int printedRule;
-    /// Draws the surface or curve of the mode (the caller has emptied the
-    /// listing and the facet store).
-    void (*build)(GraphState&, Canvas&, Host&, EvalPath);
+    /// Builds the mesh of the mode: its surface or curve evaluated apart
+    /// from the view (PaintMesh draws it).
+    GraphMesh (*mesh)(GraphState&, const MeshBuild&);
+    /// The numbers the mesh builder reads besides the parameters a..f (null
+    /// after the last): a mesh is built again when one of them changes.
+    double GraphState::*meshReads[9];
     /// The menus and items the mode shows; the Line menu is always shown.
     bool plane, contours, curves, step, movie;
     /// The Domain item (the implicit surface's domain is the window box), and

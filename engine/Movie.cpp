@@ -43,7 +43,7 @@ void ClearMovie(GraphState& g) {
         std::copy(g.Quads.begin() + 1, g.Quads.begin() + 1 + MaxQuads, &g.movieAt(i, 1));
 }
 
-void CreateMovie(GraphState& g, Canvas& c, Host& h, EvalPath path) {
+void CreateMovie(GraphState& g, Canvas& c, Host& h, EvalPath path, KeptMesh* kept) {
     const int n = MovieFrames(g);
     c.textOut(10, 10, kBuilding);
     ClearMovie(g);
@@ -55,12 +55,14 @@ void CreateMovie(GraphState& g, Canvas& c, Host& h, EvalPath path) {
     frame.decorations = false;
     frame.evenUncalled = true;
     frame.path = path;
+    KeptMesh own;
+    frame.mesh = kept ? kept : &own;
     const long double step = (360.0L / n) * PiL / 180.0L;
     for (int k = 1; k <= n; ++k) {
         FillWithBackground(g, c);
         c.textOut(10, 10, kBuilding);
-        h.processMessages();
         g.FrameNo = k;
+        h.processMessages();
         Matrix1(g, g.Dis, g.Rho, g.Theta, g.Phi);
         DrawGraph(g, c, h, frame);
         g.Theta = static_cast<double>(g.Theta + step);

@@ -8,6 +8,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Evaluate.h"
+#include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
 #include "engine/Host.h"
 
@@ -28,8 +29,9 @@ void ClearMovie(GraphState& g);
 /// defaults of a new graph (rho 200, dis 120, theta 30, phi 40 degrees); the
 /// transform is left for the next drawing to rebuild. Framing stays set: the
 /// caller shows the new angles and its message, then clears Framing and sets
-/// the pen width to 2.
-void CreateMovie(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Compiled);
+/// the pen width to 2. The surface is evaluated once (into `kept`, or a mesh
+/// of the movie's own) and each frame paints it.
+void CreateMovie(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Compiled, KeptMesh* kept = nullptr);
 
 /// Frame k (1..MaxFrames) onto the image: the facet store becomes the frame,
 /// the image is filled with ColorBack and the first n facets are filled in

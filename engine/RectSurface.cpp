@@ -1,5 +1,4 @@
 #include "engine/Builders.h"
-#include "engine/Facets.h"
 #include "engine/SurfaceModels.h"
 
 namespace vemlo {
@@ -18,11 +17,10 @@ public:
         p = {cx, cy, ev_.FN(cx, cy)};
         return true;
     }
-    Verdict colour(double cx, double cy, const Eye& e, Color& fill) override {
+    Verdict shade(double cx, double cy, double slope[3]) override {
         const auto f = [this](double x, double y) { return ev_.FN(x, y); };
-        const double fx = ForwardDifference(f, cx, cy, true);
-        const double fy = ForwardDifference(f, cx, cy, false);
-        fill = SlopeColor(g_, e, fx, fy);
+        slope[0] = ForwardDifference(f, cx, cy, true);
+        slope[1] = ForwardDifference(f, cx, cy, false);
         return Verdict::Keep;
     }
 
@@ -42,15 +40,11 @@ std::unique_ptr<SurfaceModel> RectSurfaceModel(GraphState& g, PointEval& ev) {
     return std::make_unique<RectModel>(g, ev);
 }
 
-void EvaluateRect(GraphState& g, Canvas& c, Host& h, EvalPath path) {
-    PointEval ev(g, path);
+GraphMesh MeshRect(GraphState& g, const MeshBuild& b) {
+    PointEval ev(g, b.path);
     RectModel model(g, ev);
-    ClearQuads(g);
-    const ParamGrid p = RectGrid(g);
-    const BuildEnd end = BuildHeightSurface(
-        g, c, h, ev, model, p, kRectTolerance, g.X, g.Y, [&](double x, double y) { return ev.FN(x, y); },
-        ValueListing::Form::Value);
-    if (end == BuildEnd::Grid) h.setCursor(CursorKind::Default);
+    return BuildHeightMesh(g, b, model, RectGrid(g), kRectTolerance, g.X, g.Y,
+                           [&](double x, double y) { return ev.FN(x, y); }, ValueListing::Form::Value);
 }
 
 }  // namespace vemlo

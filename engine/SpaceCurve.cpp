@@ -1,9 +1,10 @@
+#include <algorithm>
 #include <utility>
 
 #include "engine/Builders.h"
 #include "engine/Listing.h"
 #include "engine/Sweep.h"
-#include "engine/View.h"
+#include "engine/SurfaceFrame.h"
 
 namespace vemlo {
 
@@ -35,33 +36,43 @@ std::size_t ExpectedLines(const GraphState& g) {
 
 }  // namespace
 
-void EvaluatePar(GraphState& g, Canvas& c, Host& h, EvalPath path) {
-    PointEval ev(g, path);
+GraphMesh MeshPar(GraphState& g, const MeshBuild& b) {
+    PointEval ev(g, b.path);
     const Sweep walk{g.MaxT, g.Step};
-    c.setPenColor(g.DColor);
-
-    // A point that cannot be placed is not drawn and lifts the pen: the
-    // curve starts again at the next point that can, with a dot as at MinT.
-    bool penUp = true;
-    auto draw = [&](const CurvePoint& p) {
-        penUp = !(penUp ? PlotPoint(g, c, p.x, p.y, p.z) : Sketch(g, c, p.x, p.y, p.z));
+    GraphMesh mesh;
+    mesh.kind = MeshKind::Curve;
+    mesh.points.reserve(std::min(ExpectedLines(g), MaxCurvePoints));
+    auto add = [&](const CurvePoint& p) {
+        const Vec3 q{p.x, p.y, p.z};
+        if (b.onPoint) b.onPoint(q);
+        if (mesh.points.size() < MaxCurvePoints)
+            mesh.points.push_back(q);
+        else
+            mesh.whole = false;
+        mesh.stopped = g.FuncError;
+        if (mesh.stopped) mesh.finish = MeshFinish::Stopped;
+        return !mesh.stopped;
     };
-    draw(At(ev, g.MinT));
-    if (g.FuncError) return;
+    if (!add(At(ev, g.MinT))) {
+        mesh.left = LeftOf(g);
+        return mesh;
+    }
     // The listing is the plot's own points, up to its limit, kept as they are
-    // worked out: no second walk over t once the curve is drawn.
+    // worked out: no second walk over t.
     ValueListing list(ValueListing::Form::Curve);
     list.reserve(ExpectedLines(g));
     double listed = g.MinT;  // t of the last listed point
     for (g.T = g.MinT; walk.runs(g.T); g.T = walk.next(g.T)) {
-        h.processMessages();
-        if (!g.Drawing) {
-            g.Drawing = true;
-            return;
+        if (b.cancel()) {
+            mesh.finish = MeshFinish::Cancelled;
+            mesh.left = LeftOf(g);
+            return mesh;
         }
         const CurvePoint p = At(ev, g.T);
-        draw(p);
-        if (g.FuncError) return;
+        if (!add(p)) {
+            mesh.left = LeftOf(g);
+            return mesh;
+        }
         if (!list.full()) {
             list.add(g.T, p.x, p.y, p.z);
             listed = g.T;
@@ -75,7 +86,9 @@ void EvaluatePar(GraphState& g, Canvas& c, Host& h, EvalPath path) {
         ev.ZP(listed);
         g.T = list.full() ? walk.next(listed) : end;
     }
-    h.setListing(std::move(list));
+    mesh.listing = std::move(list);
+    mesh.left = LeftOf(g);
+    return mesh;
 }
 
 }  // namespace vemlo

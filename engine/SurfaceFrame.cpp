@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <utility>
 
 #include "engine/ColorMap.h"
@@ -53,127 +52,166 @@ Color SlopeColor(GraphState& g, const Eye& e, double fx, double fy) {
     return g.SColor;
 }
 
+Verdict CellColour(GraphState& g, MeshColour rule, const double shade[3], const Eye& e, Color& fill) {
+    if (rule == MeshColour::Keep) return Verdict::Keep;
+    if (rule == MeshColour::Slope) {
+        fill = SlopeColor(g, e, shade[0], shade[1]);
+        return Verdict::Keep;
+    }
+    const double nx = shade[0], ny = shade[1], nz = shade[2];
+    const double D = nx * e.E.x + ny * e.E.y + nz * e.E.z;
+    const Color base = D >= 0 ? g.UColor : g.AColor;
+    if (!g.Shading) {
+        fill = base;
+        return Verdict::Keep;
+    }
+    const double M = std::sqrt(nx * nx + ny * ny + nz * nz) * e.len;
+    if (M == 0) return Verdict::Stop;
+    const double N = D >= 0 ? D / M : -D / M;
+    g.NormAngle = N;
+    GetTheShade(N, base, g.SColor);
+    fill = g.SColor;
+    return Verdict::Keep;
+}
+
+FormulaLeft LeftOf(const GraphState& g) {
+    FormulaLeft l;
+    l.X = g.X, l.Y = g.Y, l.R = g.R, l.T = g.T, l.U = g.U, l.V = g.V;
+    l.MathError = g.MathError, l.TokenError = g.TokenError, l.FuncError = g.FuncError;
+    l.CutCalled = g.CutCalled;
+    return l;
+}
+
 namespace {
 
-enum class CellEnd { Next, Stop };
+constexpr CellStop kCornerStop[4] = {CellStop::Corner1, CellStop::Corner2, CellStop::Corner3, CellStop::Corner4};
 
-// heights: when colouring by height, each stored facet's mean height and the
-// angle it was shaded by (NaN when it was not) go there, in store order.
-CellEnd BuildCell(GraphState& g, SurfaceModel& m, const Eye& e, double u, double v, double du, double dv,
-                  int& k, std::vector<FacetHeight>* heights) {
+// Evaluates one cell into `cell`; false when the walk ends here (a stop
+// before anything of the cell could be placed).
+bool BuildCell(GraphState& g, SurfaceModel& m, double u, double v, double du, double dv, MeshCell& cell) {
     m.beginCell(u, v);
     const double cu[5] = {0, u, u + du, u + du, u};
     const double cv[5] = {0, v, v, v + dv, v + dv};
 
     Verdict test = Verdict::Keep;
     for (int i = 1; i <= 4 && test == Verdict::Keep; ++i) test = m.testCorner(cu[i], cv[i]);
-    if (test == Verdict::Stop) return CellEnd::Stop;
-    if (test == Verdict::Skip) return CellEnd::Next;
+    if (test == Verdict::Stop) {
+        cell.stop = CellStop::Test;
+        cell.stopError = g.FuncError;
+        return false;
+    }
+    if (test == Verdict::Skip) {
+        cell.skipped = true;
+        return true;
+    }
 
-    PolyRecord& f = g.Polys;
     double zMean = 0;  // summed in quarters: four huge heights do not overflow
     for (int i = 1; i <= 4; ++i) {
         const Vec3 p = m.corner(cu[i], cv[i]);
-        if (g.FuncError) return CellEnd::Stop;
-        const std::optional<PointType> q = ShapeFinite(g, p.x, p.y, p.z);
-        if (!q) return CellEnd::Next;  // a corner that cannot be placed skips the cell
-        f.Corners[i] = *q;
+        if (g.FuncError) {
+            cell.stop = kCornerStop[i - 1];
+            cell.stopError = true;
+            return i > 1;
+        }
+        cell.corners[i - 1] = p;
         zMean += p.z / 4;
     }
+    cell.zMean = zMean;
 
     const double uc = u + du / 2, vc = v + dv / 2;
-    Vec3 c;
-    if (!m.centre(uc, vc, c)) return CellEnd::Stop;
-    const double ex = c.x - e.E.x, ey = c.y - e.E.y, ez = c.z - e.E.z;
-    f.Depth = std::sqrt(ex * ex + ey * ey + ez * ez);
-
-    Color fill = f.FillColor;
-    if (heights) g.NormAngle = std::numeric_limits<double>::quiet_NaN();
-    if (m.colour(uc, vc, e, fill) == Verdict::Stop) return CellEnd::Stop;
-    f.FillColor = fill;
-
-    if (!g.CutCalled) {
-        g.Quads[++k] = f;
-        // The models leave the angle of a shaded facet in NormAngle.
-        if (heights) heights->push_back({zMean, g.Shading ? g.NormAngle : std::nan("")});
+    if (!m.centre(uc, vc, cell.centre)) {
+        cell.stop = CellStop::Centre;
+        cell.stopError = g.FuncError;
+        return true;
     }
-    g.CutCalled = false;
-    return CellEnd::Next;
+    if (m.shade(uc, vc, cell.shade) == Verdict::Stop) {
+        cell.stop = CellStop::Colour;
+        cell.stopError = g.FuncError;
+        return true;
+    }
+    cell.cut = g.CutCalled;
+    return true;
 }
+
+bool MayKeep(const MeshCell& cell) { return !cell.skipped && !cell.cut && cell.stop == CellStop::None; }
 
 }  // namespace
 
-bool BuildSurface(GraphState& g, Canvas& c, Host& h, PointEval& ev, SurfaceModel& m, const ParamGrid& p,
-                  double tol) {
-    g.Polys.FillColor = g.AColor;
-    const Eye e = EyeOf(g);
+void BuildCells(GraphState& g, const MeshBuild& b, SurfaceModel& m, const ParamGrid& p, double tol,
+                GraphMesh& mesh) {
+    mesh.kind = MeshKind::Cells;
     const Sweep su = p.u.cells(tol), sv = p.v.cells(tol);
-    std::vector<FacetHeight> heights;
-    std::vector<FacetHeight>* byHeight = g.ColorByHeight ? &heights : nullptr;
-    int k = 0;
-    for (double u = p.u.min; su.runs(u) && k < MaxQuads; u = su.next(u)) {
-        for (double v = p.v.min; sv.runs(v) && k < MaxQuads; v = sv.next(v)) {
-            h.processMessages();
-            if (!g.Drawing) {
-                g.Drawing = true;
-                return false;
+    int mayKeep = 0;
+    for (double u = p.u.min; su.runs(u); u = su.next(u)) {
+        for (double v = p.v.min; sv.runs(v); v = sv.next(v)) {
+            if (mayKeep >= b.keepLimit) {
+                mesh.truncated = true;
+                return;
             }
-            g.MathError = g.TokenError = g.FuncError = false;
-            if (BuildCell(g, m, e, u, v, p.u.step, p.v.step, k, byHeight) == CellEnd::Stop) return false;
+            if (b.cancel()) {
+                mesh.finish = MeshFinish::Cancelled;
+                return;
+            }
+            // Each cell starts clear: a Cut met in one cell is no part of the next.
+            g.MathError = g.TokenError = g.FuncError = g.CutCalled = false;
+            MeshCell& cell = mesh.cells.emplace_back();
+            if (!BuildCell(g, m, u, v, p.u.step, p.v.step, cell)) {
+                mesh.finish = MeshFinish::Stopped;
+                return;
+            }
+            if (MayKeep(cell)) ++mayKeep;
         }
     }
-    // Colour by height once every height is known: the drawn span needs them all.
-    if (byHeight) {
-        g.ColorSpan = SpanOf(g.ColorRange, heights, g.WMinZ, g.WMaxZ);
-        ColorFacets(g.ColorMap, g.ColorSpan, heights, g.Quads);
-    }
-    ev.Order(c, k);
-    return true;
 }
 
-bool DrawLineCase(GraphState& g, Canvas& c, SurfaceModel& m, const ParamGrid& p) {
-    c.setPenColor(g.GridColor);
+void BuildLine(GraphState& g, SurfaceModel& m, const ParamGrid& p, GraphMesh& mesh) {
+    mesh.kind = MeshKind::Line;
     const bool alongV = p.u.step == 0 && p.v.step != 0;
     const bool alongU = p.u.step != 0 && p.v.step == 0;
-    if (!alongU && !alongV) return true;
+    if (!alongU && !alongV) return;
     const Axis& a = alongV ? p.v : p.u;
     const Sweep s = a.points();
-    auto at = [&](double w) { return alongV ? m.point(p.u.min, w) : m.point(w, p.v.min); };
+    auto at = [&](double w) {
+        mesh.points.push_back(alongV ? m.point(p.u.min, w) : m.point(w, p.v.min));
+        mesh.stopped = g.FuncError;
+        return !g.FuncError;
+    };
+    // Each point is evaluated once, though it ends one segment and starts the next.
     for (double w = a.min; s.runs(w);) {
-        // A segment with an end that cannot be placed is left out.
-        const Vec3 from = at(w);
-        const std::optional<PointType> pf = ShapeFinite(g, from.x, from.y, from.z);
-        if (g.FuncError) return false;
-        if (pf) c.moveTo(pf->x, pf->y);
+        if (mesh.points.empty() && !at(w)) return;
         w = s.next(w);
-        if (std::isnan(w)) break;
-        const Vec3 to = at(w);
-        const std::optional<PointType> pt = ShapeFinite(g, to.x, to.y, to.z);
-        if (g.FuncError) return false;
-        if (pf && pt) c.lineTo(pt->x, pt->y);
+        if (std::isnan(w)) {
+            mesh.lastStarts = true;
+            break;
+        }
+        if (!at(w)) return;
     }
-    return true;
 }
 
-BuildEnd BuildHeightSurface(GraphState& g, Canvas& c, Host& h, PointEval& ev, SurfaceModel& m,
-                            const ParamGrid& p, double tol, double& u, double& v,
-                            const std::function<double(double, double)>& value, ValueListing::Form form) {
+GraphMesh BuildHeightMesh(GraphState& g, const MeshBuild& b, SurfaceModel& m, const ParamGrid& p, double tol,
+                          double& u, double& v, const std::function<double(double, double)>& value,
+                          ValueListing::Form form) {
+    GraphMesh mesh;
     const bool lineCase = p.u.step * p.v.step == 0;
     if (lineCase) {
         // No cell clears FuncError here, and FN never does: a flag left by an
         // earlier failed drawing must not stop this one.
         g.MathError = g.TokenError = g.FuncError = false;
-        if (!DrawLineCase(g, c, m, p)) return BuildEnd::Stopped;
-    } else if (!BuildSurface(g, c, h, ev, m, p, tol)) {
-        return BuildEnd::Stopped;
+        BuildLine(g, m, p, mesh);
+        if (mesh.stopped) mesh.finish = MeshFinish::Stopped;
+    } else {
+        BuildCells(g, b, m, p, tol, mesh);
     }
-    ValueListing list(form);
-    ListGrid(u, v, p, [&](double a, double b) {
-        const double f = value(a, b);
-        if (lineCase || !g.MathError) list.add(a, b, f);
-    });
-    h.setListing(std::move(list));
-    return lineCase ? BuildEnd::Line : BuildEnd::Grid;
+    if (mesh.finish == MeshFinish::Done) {
+        ValueListing list(form);
+        ListGrid(u, v, p, [&](double a, double c) {
+            const double f = value(a, c);
+            if (lineCase || !g.MathError) list.add(a, c, f);
+        });
+        mesh.listing = std::move(list);
+    }
+    mesh.left = LeftOf(g);
+    return mesh;
 }
 
 }  // namespace vemlo

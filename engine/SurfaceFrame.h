@@ -1,14 +1,16 @@
 #pragma once
-/// The frame every surface builder shares: the walk over the cells of the
-/// parameter grid with its cancel check, corner tests, corners, depth, colour,
-/// cut facets and storing, then the painter's ordering; the polyline of a
-/// grid with a zero step; and the walk over the listed grid points. A builder
-/// supplies only what its kind of surface does differently, as a SurfaceModel.
+/// The frame every surface's mesh builder shares: the walk over the cells of
+/// the parameter grid with its cancel check, corner tests, corners, centre and
+/// what the colour needs; the polyline of a grid with a zero step; and the
+/// walk over the listed grid points. A builder supplies only what its kind of
+/// surface does differently, as a SurfaceModel. The colour for an eye is
+/// CellColour's, at paint time.
 
 #include <functional>
 
 #include "engine/Canvas.h"
 #include "engine/Evaluate.h"
+#include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
 #include "engine/Host.h"
 #include "engine/Listing.h"
@@ -61,10 +63,9 @@ public:
     virtual Vec3 corner(double u, double v) { return point(u, v); }
     /// World position of the cell's centre; false ends the build.
     virtual bool centre(double uc, double vc, Vec3& p) = 0;
-    /// The facet's fill colour; `fill` comes in as the scratch record's. Stop ends the build.
-    /// With Shading on it leaves the facet's angle N in NormAngle: colouring by
-    /// height shades the colour of the facet's height by it.
-    virtual Verdict colour(double uc, double vc, const Eye& e, Color& fill) = 0;
+    /// What the colour needs apart from the eye, into `shade` (the slope or
+    /// the normal, as the mesh's MeshColour says). Stop ends the build.
+    virtual Verdict shade(double uc, double vc, double shade[3]) = 0;
 };
 
 /// The forward difference (f(a + h, b) - f(a, b)) / h along a, or along b,
@@ -87,34 +88,38 @@ Verdict HeightTest(GraphState& g, double f, double lo, double hi);
 /// NormAngle.
 Color SlopeColor(GraphState& g, const Eye& e, double fx, double fy);
 
-/// Walks the cells (tolerance `tol` on each cell loop), stores the kept
-/// facets in Quads and orders and fills them. With ColorByHeight on, the
-/// stored facets take their colours from their mean heights after the walk,
-/// before the ordering, and ColorSpan tells the span of the map. Returns false when the build
-/// stopped (a formula error, or the model's Stop) or was cancelled (Drawing
-/// is then set back to true); nothing is filled then. A cell with a corner
-/// that cannot be placed in the image (ShapeFinite) is skipped. Once the
-/// store is full no later cell could be kept, so the walk ends there.
-bool BuildSurface(GraphState& g, Canvas& c, Host& h, PointEval& ev, SurfaceModel& m, const ParamGrid& p,
-                  double tol);
+/// The fill colour of a cell for the eye from what its shade holds: by
+/// SlopeColor for a slope, by the side of the normal the eye is on for a
+/// normal (the facing side UColor, shaded by the angle, N left in NormAngle;
+/// Stop when the normal or the eye has no length and Shading is on), the
+/// scratch colour `fill` comes in with for Keep.
+Verdict CellColour(GraphState& g, MeshColour rule, const double shade[3], const Eye& e, Color& fill);
 
-/// The case of a zero step: a polyline in GridColor along the parameter that
-/// has a step (u at its minimum when only v moves, v at its minimum when only
-/// u moves); nothing when neither moves. A segment with an end that cannot be
-/// placed (ShapeFinite) is left out. Returns false when FuncError stopped it.
-bool DrawLineCase(GraphState& g, Canvas& c, SurfaceModel& m, const ParamGrid& p);
+/// Walks the cells (tolerance `tol` on each cell loop) into mesh.cells, each
+/// with its flags cleared first (Cut among them), asking b's cancel check
+/// before each. A stop at the corner test or at the first corner ends the
+/// walk (finish Stopped); a stop later in a cell is kept in the cell, as only
+/// a paint that places the corners before it stops there. The walk also ends
+/// after b.keepLimit cells that may be kept (truncated).
+void BuildCells(GraphState& g, const MeshBuild& b, SurfaceModel& m, const ParamGrid& p, double tol,
+                GraphMesh& mesh);
 
-enum class BuildEnd { Stopped, Grid, Line };
+/// The case of a zero step: the points of a polyline along the parameter
+/// that has a step (u at its minimum when only v moves, v at its minimum when
+/// only u moves); none when neither moves. Stops at a point that sets FuncError.
+void BuildLine(GraphState& g, SurfaceModel& m, const ParamGrid& p, GraphMesh& mesh);
 
-/// The whole build of a surface over a height (modes 1 and 2): the polyline
+/// The whole mesh of a surface over a height (modes 1 and 2): the polyline
 /// when a step is 0, the cells otherwise, then the listing: one line of the
 /// given form (Value or Degrees) per point with u, v and value(u, v), walking
 /// the state variables `u` and `v`; after a grid, points whose value sets
-/// MathError are not listed. Tells which case ran, or that the build stopped
-/// (nothing listed then).
-BuildEnd BuildHeightSurface(GraphState& g, Canvas& c, Host& h, PointEval& ev, SurfaceModel& m,
-                            const ParamGrid& p, double tol, double& u, double& v,
-                            const std::function<double(double, double)>& value, ValueListing::Form form);
+/// MathError are not listed. Nothing is listed when the build stopped or was cancelled.
+GraphMesh BuildHeightMesh(GraphState& g, const MeshBuild& b, SurfaceModel& m, const ParamGrid& p, double tol,
+                          double& u, double& v, const std::function<double(double, double)>& value,
+                          ValueListing::Form form);
+
+/// The formula flags and variables of g, as a build leaves them.
+FormulaLeft LeftOf(const GraphState& g);
 
 /// Walks the listed points: u over its points (outer), v over its points
 /// (inner, restarting for each u), with the state's own variables as the loop

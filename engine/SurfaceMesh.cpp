@@ -84,12 +84,12 @@ std::optional<TriangleMesh> SurfaceMesh(const GraphState& source) {
                                                                        : TwoParSurfaceModel(g, ev, p);
     SurfaceModel& m = *model;
     const Eye eye = EyeOf(g);
+    const MeshColour rule = source.Choice == '4' ? MeshColour::Normal : MeshColour::Slope;
     g.Polys.FillColor = g.AColor;
     GridVertices grid(mesh);
 
-    // One cell as BuildCell works it, in the same order of evaluations, so
-    // that the flags (Cut above all, which only a kept cell clears) come out
-    // as in the drawing.
+    // One cell as the drawing's mesh works it, in the same order of
+    // evaluations, so that the flags come out as in the drawing.
     auto cell = [&](long i, long j, double u, double v) {
         const double du = p.u.step, dv = p.v.step;
         m.beginCell(u, v);
@@ -107,11 +107,11 @@ std::optional<TriangleMesh> SurfaceMesh(const GraphState& source) {
         }
         Vec3 centre;
         if (!m.centre(u + du / 2, v + dv / 2, centre)) return CellEnd::Stop;
+        double shade[3] = {0, 0, 0};
+        if (m.shade(u + du / 2, v + dv / 2, shade) == Verdict::Stop) return CellEnd::Stop;
         Color fill = g.Polys.FillColor;
-        if (m.colour(u + du / 2, v + dv / 2, eye, fill) == Verdict::Stop) return CellEnd::Stop;
-        const bool cut = g.CutCalled;
-        g.CutCalled = false;
-        if (cut) return CellEnd::Left;
+        if (CellColour(g, rule, shade, eye, fill) == Verdict::Stop) return CellEnd::Stop;
+        if (g.CutCalled) return CellEnd::Left;
         const std::uint32_t a = grid.at(i, j, corner[0]), b = grid.at(i + 1, j, corner[1]),
                             c = grid.at(i + 1, j + 1, corner[2]), d = grid.at(i, j + 1, corner[3]);
         mesh.triangles.push_back({a, b, c});
@@ -126,7 +126,8 @@ std::optional<TriangleMesh> SurfaceMesh(const GraphState& source) {
         grid.resize(static_cast<std::size_t>(i) + 2);
         long j = 0;
         for (double v = p.v.min; sv.runs(v) && kept < MaxQuads; v = sv.next(v), ++j) {
-            g.MathError = g.TokenError = g.FuncError = false;
+            // Each cell starts clear: a Cut met in one cell is no part of the next.
+            g.MathError = g.TokenError = g.FuncError = g.CutCalled = false;
             const CellEnd end = cell(i, j, u, v);
             if (end == CellEnd::Stop) {
                 if (g.FuncError) return std::nullopt;

@@ -2,9 +2,7 @@
 #include <utility>
 
 #include "engine/Builders.h"
-#include "engine/Facets.h"
 #include "engine/Listing.h"
-#include "engine/Shading.h"
 #include "engine/SurfaceModels.h"
 
 namespace vemlo {
@@ -29,7 +27,7 @@ public:
         q.z = ev_.ZS(uc, vc);
         return !g_.FuncError;
     }
-    Verdict colour(double uc, double vc, const Eye& e, Color& fill) override {
+    Verdict shade(double uc, double vc, double normal[3]) override {
         if (p_.u.step * p_.v.step == 0) return Verdict::Keep;
         const std::function<double(double, double)> coords[3] = {
             [this](double u, double v) { return ev_.XS(u, v); },
@@ -41,21 +39,9 @@ public:
                 (alongU ? du : dv)[i] = ForwardDifference(coords[i], uc, vc, alongU);
                 if (g_.FuncError) return Verdict::Stop;
             }
-        const double nx = du[1] * dv[2] - du[2] * dv[1];
-        const double ny = du[2] * dv[0] - du[0] * dv[2];
-        const double nz = du[0] * dv[1] - du[1] * dv[0];
-        const double D = nx * e.E.x + ny * e.E.y + nz * e.E.z;
-        const Color base = D >= 0 ? g_.UColor : g_.AColor;
-        if (!g_.Shading) {
-            fill = base;
-            return Verdict::Keep;
-        }
-        const double M = std::sqrt(nx * nx + ny * ny + nz * nz) * e.len;
-        if (M == 0) return Verdict::Stop;
-        const double N = D >= 0 ? D / M : -D / M;
-        g_.NormAngle = N;
-        GetTheShade(N, base, g_.SColor);
-        fill = g_.SColor;
+        normal[0] = du[1] * dv[2] - du[2] * dv[1];
+        normal[1] = du[2] * dv[0] - du[0] * dv[2];
+        normal[2] = du[0] * dv[1] - du[1] * dv[0];
         return Verdict::Keep;
     }
 
@@ -76,22 +62,26 @@ std::unique_ptr<SurfaceModel> TwoParSurfaceModel(GraphState& g, PointEval& ev, c
     return std::make_unique<TwoParModel>(g, ev, p);
 }
 
-void EvaluateTwoPar(GraphState& g, Canvas& c, Host& h, EvalPath path) {
-    PointEval ev(g, path);
-    ClearQuads(g);
+GraphMesh MeshTwoPar(GraphState& g, const MeshBuild& b) {
+    PointEval ev(g, b.path);
     const ParamGrid p = TwoParGrid(g);
     TwoParModel model(g, ev, p);
-    if (!BuildSurface(g, c, h, ev, model, p, kTwoParTolerance)) return;
-    ValueListing list(ValueListing::Form::Point);
-    ListGrid(g.U, g.V, p, [&](double u, double v) {
-        const double x = ev.XS(u, v);
-        const double y = ev.YS(u, v);
-        list.add(x, y, ev.ZS(u, v));
-    });
-    h.setListing(std::move(list));
-    c.setPenColor(g.DColor);
-    c.setPenStyle(TPenStyle::Solid);
-    h.setCursor(CursorKind::Default);
+    GraphMesh mesh;
+    mesh.colour = p.u.step * p.v.step == 0 ? MeshColour::Keep : MeshColour::Normal;
+    mesh.resetPen = true;
+    mesh.penBeforeCursor = true;
+    BuildCells(g, b, model, p, kTwoParTolerance, mesh);
+    if (mesh.finish == MeshFinish::Done) {
+        ValueListing list(ValueListing::Form::Point);
+        ListGrid(g.U, g.V, p, [&](double u, double v) {
+            const double x = ev.XS(u, v);
+            const double y = ev.YS(u, v);
+            list.add(x, y, ev.ZS(u, v));
+        });
+        mesh.listing = std::move(list);
+    }
+    mesh.left = LeftOf(g);
+    return mesh;
 }
 
 }  // namespace vemlo

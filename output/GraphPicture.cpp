@@ -29,7 +29,8 @@ private:
 };
 
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
-              DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1, int scale = 1) {
+              DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1, int scale = 1,
+              KeptMesh* mesh = nullptr) {
     FitGraphToImage(g, w, h);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(toQColor(g.BColor));
@@ -51,6 +52,7 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     DrawRequest request;
     request.path = path;
     request.drawBox = drawBox;
+    request.mesh = mesh;
     DrawGraph(g, canvas, host, request);
     if (withAxes) Axes(g, canvas);
     imageCanvas.flush();
@@ -70,8 +72,8 @@ void FitGraphToImage(GraphState& g, int w, int h) {
 }
 
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
-                        ValueListing* listing, int penWidth, int scale) {
-    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale);
+                        ValueListing* listing, int penWidth, int scale, KeptMesh* mesh) {
+    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale, mesh);
 }
 
 QImage StartMenuPicture() {

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "engine/Evaluate.h"
+#include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
 #include "engine/Listing.h"
 #include "output/DisplayList.h"
@@ -25,9 +26,11 @@ void FitGraphToImage(GraphState& g, int w, int h);
 /// box drawn without the plane, take over. With a `scale` n above 1 the
 /// caller passes w and h n times the size: pens and fonts are drawn n times
 /// as large, so the graph looks as at size w/n x h/n.
+/// With `mesh`, the graph's mesh is kept there: a second picture of the same
+/// settings only paints it.
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path = EvalPath::Compiled, bool drawBox = false,
                         DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1,
-                        int scale = 1);
+                        int scale = 1, KeptMesh* mesh = nullptr);
 
 /// The start menu's picture: a shaded sample surface with its labelled axes.
 QImage StartMenuPicture();

@@ -136,7 +136,7 @@ void TColorForm2::BackBtnClick() {
     ComposePictures();
     repaint();
     QCoreApplication::processEvents();
-    w_->DrawBtn2Click();
+    w_->RedrawGraph();
 }
 
 void TColorForm2::SaveToGraph() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/GraphState.h"
+#include "engine/GraphMesh.h"
 #include "engine/Settings.h"
 #include "output/Pictures.h"
 #include "ui/Bitmap.h"
@@ -218,6 +219,9 @@ public:
 
     /// The engine's GUI services for drawings started from this window.
     QtHost Host1;
+    /// The graph evaluated for its settings, kept between drawings: the
+    /// redraws that only change the view or the colours paint it again.
+    KeptMesh Mesh1;
     /// The last value listing.
     std::shared_ptr<const ValueListing> Listing = std::make_shared<const ValueListing>();
 
@@ -267,9 +271,14 @@ public:
     void VemloHelp1Click();
 
     // The Draw command and the redraws (TVemloScrn1Draw.cpp).
+    /// Draw: the formulas are evaluated again.
     void DrawBtn2Click();
-    /// One drawing of the Draw command, without the fit that may follow it.
-    void DrawOnce();
+    /// Draws as Draw does, but paints the kept mesh when it is of the
+    /// graph's settings (unless `fresh`): after a change of the colours or an undo.
+    void RedrawGraph(bool fresh = false);
+    /// One drawing of the Draw command, without the fit that may follow it;
+    /// `fresh` evaluates the formulas even for a kept mesh of the same settings.
+    void DrawOnce(bool fresh = true);
     /// Sets the window box around the last listing and redraws, when that
     /// changes the box; returns whether it did.
     bool FitAndRedraw();
@@ -283,7 +292,8 @@ public:
     QString GraphDescription() const;
     /// What the one drawing routine is asked for from this window: the
     /// decorations with the box as "Draw Box" is checked.
-    DrawRequest GraphRequest() const;
+    /// The drawing uses the window's kept mesh.
+    DrawRequest GraphRequest();
     /// Composes PicMap and LMap from the graphing image as it is now: keeps
     /// a copy of its pixels; the pictures are made when they are read.
     void ComposePictures();

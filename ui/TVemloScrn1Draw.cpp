@@ -89,19 +89,23 @@ void TVemloScrn1::WriteFormulaLabels(const FormulaLabels& labels) {
     if (labels.Label2) Label2->setText(QString::fromStdString(*labels.Label2));
 }
 
-void TVemloScrn1::DrawBtn2Click() {
+void TVemloScrn1::DrawBtn2Click() { RedrawGraph(true); }
+
+void TVemloScrn1::RedrawGraph(bool fresh) {
     if (Busy()) return;
-    DrawOnce();
+    DrawOnce(fresh);
     if (Prefs.fitOnDraw) FitAndRedraw();
 }
 
-void TVemloScrn1::DrawOnce() {
+void TVemloScrn1::DrawOnce(bool fresh) {
     CommandLock lock(*this);
     GraphState& G = Graph();
     G.FunctionCalled = true;
     G.Drawing = true;
     DrawBtn->show();
-    DrawGraph(G, Image1->canvas(), Host1, GraphRequest());
+    DrawRequest request = GraphRequest();
+    request.fresh = fresh;
+    DrawGraph(G, Image1->canvas(), Host1, request);
     DrawBtn->hide();
     if (IsGraphMode(G.Choice)) WriteFormulaLabels(FunctionLabels(G, false));
     ComposePictures();
@@ -114,11 +118,12 @@ void TVemloScrn1::DrawOnce() {
     if (Params) Params->Refresh();
 }
 
-DrawRequest TVemloScrn1::GraphRequest() const {
+DrawRequest TVemloScrn1::GraphRequest() {
     DrawRequest request;
     request.drawBox = DrawBox1->isChecked();
     if (const auto* critical = findChild<CriticalPointsCommands*>(QStringLiteral("CriticalPointsCommands")))
         request.critical = critical->MarksFor(Graph());
+    request.mesh = &Mesh1;
     return request;
 }
 

@@ -37,7 +37,8 @@ bool TVemloScrn1::FitAndRedraw() {
     SetWindowBox(G, *box);
     UpdateView(G);
     ScreenSetup();
-    DrawOnce();
+    // The kept mesh is built again only where the box bounds the surface.
+    DrawOnce(false);
     return true;
 }
 

@@ -155,7 +155,7 @@ void UndoHistory::Show(const GraphSettings& s) {
     // As Clear Screen and Draw would, in the restored box and colours.
     UpdateView(G);
     w_.ScreenSetup();
-    if (G.FunctionCalled) w_.DrawBtn2Click();
+    if (G.FunctionCalled) w_.RedrawGraph();
 }
 
 }  // namespace vemlo

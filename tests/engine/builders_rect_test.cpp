@@ -210,23 +210,21 @@ TEST_F(RectTest, CutDropsTheFacetsWhereItFired) {
     EXPECT_DOUBLE_EQ(g.Quads[2].Depth, DepthOf(0.5, 0.75, 1));
 }
 
-TEST_F(RectTest, CutInASkippedCellDropsTheNextKeptFacet) {
+// Each cell starts with the Cut flag cleared: a Cut met in a skipped cell, or
+// by the listing of the drawing before, drops no facet of another cell.
+TEST_F(RectTest, CutInASkippedCellLeavesTheNextKeptFacet) {
     // At y < 0 the value is 20 (out of the box) and CUT fires; at y >= 0 it is 0.
-    const struct {
-        const char* formula;
-        int facets;
-    } rows[] = {{"20-20*CUT(y)", 0}, {"20-20*UN(y)", 1}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.formula);
+    for (const char* formula : {"20-20*CUT(y)", "20-20*UN(y)"}) {
+        SCOPED_TRACE(formula);
         Reset();
-        g.SFunc = row.formula;
+        g.SFunc = formula;
         Domain(0, 1, 1, -1, 1, 2);
         Draw();
-        EXPECT_EQ(Polygons(), row.facets);
+        EXPECT_EQ(Polygons(), 1);
     }
 }
 
-TEST_F(RectTest, CutInThePreviousListingDropsTheFirstFacetOfTheNextDrawing) {
+TEST_F(RectTest, CutInThePreviousListingLeavesTheNextDrawingWhole) {
     g.SFunc = "CUT(x)";
     Domain(-1, 1, 2, 0, 1, 1);
     Draw();  // the listing meets CUT(-1) and leaves the flag set
@@ -235,7 +233,7 @@ TEST_F(RectTest, CutInThePreviousListingDropsTheFirstFacetOfTheNextDrawing) {
     g.SFunc = "0";
     Domain(-1, 1, 2, -1, 1, 2);
     Draw();
-    EXPECT_EQ(Polygons(), 3);
+    EXPECT_EQ(Polygons(), 4);
 }
 
 TEST_F(RectTest, OneDimensionalDomainDrawsAPolylineInGridColor) {
