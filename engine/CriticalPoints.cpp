@@ -1,5 +1,7 @@
 #include "engine/CriticalPoints.h"
 
+#include "engine/Text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -228,11 +230,11 @@ private:
 const char* KindName(CriticalKind k) {
     switch (k) {
         case CriticalKind::Maximum:
-            return "maximum";
+            return VEMLO_TEXT("maximum");
         case CriticalKind::Minimum:
-            return "minimum";
+            return VEMLO_TEXT("minimum");
         case CriticalKind::Saddle:
-            return "saddle";
+            return VEMLO_TEXT("saddle");
     }
     return "";
 }

@@ -8,6 +8,7 @@
 #include "engine/Implicit.h"
 #include "engine/Listing.h"
 #include "engine/Shading.h"
+#include "engine/Text.h"
 #include "engine/SurfaceFrame.h"
 #include "engine/View.h"
 
@@ -15,7 +16,7 @@ namespace vemlo {
 
 namespace {
 
-const char* const kExtracting = "Extracting the surface";
+const char* const kExtracting = VEMLO_TEXT("Extracting the surface");
 
 // The fill colour of a triangle with centre c and normal n (toward increasing
 // F): AColor when the eye is on the side where F > 0, UColor otherwise (or

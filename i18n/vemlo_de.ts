@@ -2308,5 +2308,77 @@ die Zahl der Gitterkurven in jeder Richtung.
         <source>High-contrast colours</source>
         <translation>Farben mit hohem Kontrast</translation>
     </message>
+    <message>
+        <source>maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>saddle</source>
+        <translation>Sattelpunkt</translation>
+    </message>
+    <message>
+        <source>Extracting the surface</source>
+        <translation>Die Fläche wird berechnet</translation>
+    </message>
+    <message>
+        <source>Critical points</source>
+        <translation>Kritische Punkte</translation>
+    </message>
+    <message>
+        <source>Critical Points</source>
+        <translation>Kritische Punkte</translation>
+    </message>
+    <message>
+        <source>Critical points of the surface</source>
+        <translation>Kritische Punkte der Fläche</translation>
+    </message>
+    <message>
+        <source>Note on the critical points</source>
+        <translation>Hinweis zu den kritischen Punkten</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>%1 found inside the domain.</source>
+        <translation>%1 im Inneren des Definitionsbereichs gefunden.</translation>
+    </message>
+    <message>
+        <source> %1 more where the surface is flat along some direction (a ridge, a ring) are not classified.</source>
+        <translation> %1 weitere, an denen die Fläche in einer Richtung flach ist (ein Grat, ein Ring), sind nicht eingeordnet.</translation>
+    </message>
+    <message>
+        <source>&amp;Critical Points...</source>
+        <translation>&amp;Kritische Punkte...</translation>
+    </message>
+    <message>
+        <source>Marks the maxima, minima and saddle points of the surface</source>
+        <translation>Markiert die Maxima, Minima und Sattelpunkte der Fläche</translation>
+    </message>
+    <message>
+        <source>The function cannot be evaluated over its domain.</source>
+        <translation>Die Funktion lässt sich auf ihrem Definitionsbereich nicht auswerten.</translation>
+    </message>
+    <message>
+        <source>The surface has no critical points inside its domain.</source>
+        <translation>Die Fläche hat im Inneren ihres Definitionsbereichs keine kritischen Punkte.</translation>
+    </message>
+    <message>
+        <source> It is flat along some direction at %1 places (a ridge, a ring).</source>
+        <translation> An %1 Stellen ist sie in einer Richtung flach (ein Grat, ein Ring).</translation>
+    </message>
+    <message>
+        <source>Put the caret where a formula fails</source>
+        <translation>Die Schreibmarke an die Fehlerstelle einer Formel setzen</translation>
+    </message>
+    <message>
+        <source>Drawing progress</source>
+        <translation>Fortschritt des Zeichnens</translation>
+    </message>
 </context>
 </TS>

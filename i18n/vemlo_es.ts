@@ -2300,5 +2300,77 @@ dirección.
         <source>High-contrast colours</source>
         <translation>Colores de alto contraste</translation>
     </message>
+    <message>
+        <source>maximum</source>
+        <translation>máximo</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>mínimo</translation>
+    </message>
+    <message>
+        <source>saddle</source>
+        <translation>punto de silla</translation>
+    </message>
+    <message>
+        <source>Extracting the surface</source>
+        <translation>Se calcula la superficie</translation>
+    </message>
+    <message>
+        <source>Critical points</source>
+        <translation>Puntos críticos</translation>
+    </message>
+    <message>
+        <source>Critical Points</source>
+        <translation>Puntos críticos</translation>
+    </message>
+    <message>
+        <source>Critical points of the surface</source>
+        <translation>Puntos críticos de la superficie</translation>
+    </message>
+    <message>
+        <source>Note on the critical points</source>
+        <translation>Nota sobre los puntos críticos</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>%1 found inside the domain.</source>
+        <translation>%1 encontrados dentro del dominio.</translation>
+    </message>
+    <message>
+        <source> %1 more where the surface is flat along some direction (a ridge, a ring) are not classified.</source>
+        <translation> Otros %1 donde la superficie es plana en alguna dirección (una cresta, un anillo) no se clasifican.</translation>
+    </message>
+    <message>
+        <source>&amp;Critical Points...</source>
+        <translation>Puntos &amp;críticos...</translation>
+    </message>
+    <message>
+        <source>Marks the maxima, minima and saddle points of the surface</source>
+        <translation>Marca los máximos, mínimos y puntos de silla de la superficie</translation>
+    </message>
+    <message>
+        <source>The function cannot be evaluated over its domain.</source>
+        <translation>La función no se puede evaluar en su dominio.</translation>
+    </message>
+    <message>
+        <source>The surface has no critical points inside its domain.</source>
+        <translation>La superficie no tiene puntos críticos dentro de su dominio.</translation>
+    </message>
+    <message>
+        <source> It is flat along some direction at %1 places (a ridge, a ring).</source>
+        <translation> En %1 lugares es plana en alguna dirección (una cresta, un anillo).</translation>
+    </message>
+    <message>
+        <source>Put the caret where a formula fails</source>
+        <translation>Poner el cursor donde falla una fórmula</translation>
+    </message>
+    <message>
+        <source>Drawing progress</source>
+        <translation>Progreso del dibujo</translation>
+    </message>
 </context>
 </TS>

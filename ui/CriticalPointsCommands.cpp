@@ -16,6 +16,7 @@
 #include "engine/GraphState.h"
 #include "engine/Modes.h"
 #include "ui/FormSet.h"
+#include "ui/Translate.h"
 #include "ui/TImage.h"
 #include "ui/TVemloScrn1.h"
 
@@ -49,22 +50,22 @@ bool SurfaceKey::operator==(const SurfaceKey& o) const {
 
 TCriticalDlg::TCriticalDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CriticalDlg"));
-    setAccessibleName(QStringLiteral("Critical points"));
-    setWindowTitle(QStringLiteral("Critical Points"));
+    setAccessibleName(vemlo::Tr("Critical points"));
+    setWindowTitle(vemlo::Tr("Critical Points"));
     auto* layout = new QVBoxLayout(this);
     Table = new QTableWidget(0, 4, this);
     Table->setObjectName(QStringLiteral("CriticalTable"));
-    Table->setAccessibleName(QStringLiteral("Critical points of the surface"));
+    Table->setAccessibleName(vemlo::Tr("Critical points of the surface"));
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Note = new QLabel(this);
     Note->setObjectName(QStringLiteral("CriticalNote"));
-    Note->setAccessibleName(QStringLiteral("Note on the critical points"));
+    Note->setAccessibleName(vemlo::Tr("Note on the critical points"));
     Note->setWordWrap(true);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(vemlo::Tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(vemlo::Tr("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(Table);
@@ -74,28 +75,28 @@ TCriticalDlg::TCriticalDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TCriticalDlg::Show(const CriticalResult& found, bool polar) {
-    Table->setHorizontalHeaderLabels({QStringLiteral("Kind"), polar ? QStringLiteral("r") : QStringLiteral("x"),
+    Table->setHorizontalHeaderLabels({vemlo::Tr("Kind"), polar ? QStringLiteral("r") : QStringLiteral("x"),
                                       polar ? QStringLiteral("t") : QStringLiteral("y"), QStringLiteral("z")});
     Table->setRowCount(static_cast<int>(found.points.size()));
     int row = 0;
     for (const CriticalPoint& p : found.points) {
-        const QString cells[4] = {QString::fromLatin1(KindName(p.kind)), Number(p.u), Number(p.v), Number(p.z)};
+        const QString cells[4] = {vemlo::Tr(KindName(p.kind)), Number(p.u), Number(p.v), Number(p.z)};
         for (int col = 0; col < 4; ++col) Table->setItem(row, col, new QTableWidgetItem(cells[col]));
         ++row;
     }
-    QString note = QStringLiteral("%1 found inside the domain.").arg(found.points.size());
+    QString note = vemlo::Tr("%1 found inside the domain.").arg(found.points.size());
     if (found.degenerate > 0)
-        note += QStringLiteral(" %1 more where the surface is flat along some direction (a ridge, a ring) "
-                               "are not classified.")
+        note += vemlo::Tr(" %1 more where the surface is flat along some direction (a ridge, a ring) "
+                          "are not classified.")
                     .arg(found.degenerate);
     Note->setText(note);
 }
 
 CriticalPointsCommands::CriticalPointsCommands(TVemloScrn1& w) : QObject(&w), w_(w) {
     setObjectName(QStringLiteral("CriticalPointsCommands"));
-    CriticalPoints1 = w.Function2->addAction(QStringLiteral("Critical Points..."));
+    CriticalPoints1 = w.Function2->addAction(vemlo::Tr("&Critical Points..."));
     CriticalPoints1->setObjectName(QStringLiteral("CriticalPoints1"));
-    CriticalPoints1->setToolTip(QStringLiteral("Marks the maxima, minima and saddle points of the surface"));
+    CriticalPoints1->setToolTip(vemlo::Tr("Marks the maxima, minima and saddle points of the surface"));
     connect(CriticalPoints1, &QAction::triggered, this, &CriticalPointsCommands::FindClick);
     connect(w.Function2, &QMenu::aboutToShow, this,
             [this] { CriticalPoints1->setEnabled(HasCriticalPoints(w_.Graph().Choice)); });
@@ -113,16 +114,16 @@ void CriticalPointsCommands::FindClick() {
     foundFor_ = SurfaceKey::Of(G);
     if (found.formulaError) {
         foundFor_.reset();
-        QMessageBox::warning(&w_, QStringLiteral("Critical Points"),
-                             QStringLiteral("The function cannot be evaluated over its domain."));
+        QMessageBox::warning(&w_, vemlo::Tr("Critical Points"),
+                             vemlo::Tr("The function cannot be evaluated over its domain."));
         return;
     }
     if (found.points.empty()) {
-        QString text = QStringLiteral("The surface has no critical points inside its domain.");
+        QString text = vemlo::Tr("The surface has no critical points inside its domain.");
         if (found.degenerate > 0)
-            text += QStringLiteral(" It is flat along some direction at %1 places (a ridge, a ring).")
+            text += vemlo::Tr(" It is flat along some direction at %1 places (a ridge, a ring).")
                         .arg(found.degenerate);
-        QMessageBox::information(&w_, QStringLiteral("Critical Points"), text);
+        QMessageBox::information(&w_, vemlo::Tr("Critical Points"), text);
         return;
     }
     w_.ComposePictures();

@@ -185,9 +185,11 @@ void DragTurn::Turn() {
             G.Rho = wantRho_;
             w_.Edit4->setText(AngleText(G.Theta));
             w_.Edit5->setText(AngleText(G.Phi));
-            // Moves that arrive while this runs only change the wanted eye.
+            // Moves that arrived while this ran only change the wanted eye:
+            // they are taken now, and one more redraw follows for them all.
             w_.RedrawTurned();
             ++redraws_;
+            QCoreApplication::processEvents();
         }
     }
     turning_ = false;

@@ -106,7 +106,7 @@ TVemloScrn1::TVemloScrn1(GraphState& graph, QWidget* parent) : QMainWindow(paren
     });
     Host1.setRepaintTarget(Image1);
     Host1.setProgressSink([this](const std::string& what, double done) {
-        DrawProgress->setToolTip(QString::fromStdString(what));
+        DrawProgress->setToolTip(vemlo::Tr(what));
         DrawProgress->setValue(static_cast<int>(done * 100));
         DrawProgress->setVisible(done < 1);
     });
@@ -208,7 +208,7 @@ void TVemloScrn1::CreateComponents() {
     // How far a long drawing has come, under Cancel Draw while it runs.
     DrawProgress = new QProgressBar(Client);
     Place(DrawProgress, "DrawProgress", 624, 338, 96, 14);
-    DrawProgress->setAccessibleName(QStringLiteral("Drawing progress"));
+    DrawProgress->setAccessibleName(vemlo::Tr("Drawing progress"));
     DrawProgress->setRange(0, 100);
     DrawProgress->setTextVisible(false);
     DrawProgress->hide();

@@ -319,6 +319,10 @@ TEST_F(UndoTest, ADragKeepsTheLastPictureOnShowWhileItRedraws) {
     }
     VemloScrn1->DrawButn2->click();
     const QImage complete = Picture();
+    // A turn only paints the kept surface, which gives events no turn while
+    // it runs; a changed formula makes the turn evaluate again, as a long
+    // redraw does, and the check runs in the middle of it.
+    VemloScrn1->Graph().SFunc += "+0*x";
     bool ran = false, drawing = false, cancelShown = true;
     QImage seen, painted;
     CommandGuard& guard = *VemloScrn1->Guard;
