@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/GraphState.h"
-#include "ui/FormSet.h"
+#include "ui/window/FormSet.h"
 
 class QWidget;
 

@@ -11,10 +11,10 @@
 #include "engine/Modes.h"
 #include "output/GraphPicture.h"
 #include "app/Forms.h"
-#include "ui/Screen.h"
-#include "ui/Kit.h"
-#include "ui/TVemloScrn1.h"
-#include "ui/Translate.h"
+#include "ui/kit/Screen.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/TVemloScrn1.h"
+#include "ui/kit/Translate.h"
 
 namespace vemlo {
 

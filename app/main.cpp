@@ -4,14 +4,14 @@
 #include <cstdio>
 
 #include "app/Forms.h"
-#include "ui/Screen.h"
+#include "ui/kit/Screen.h"
 #include "app/TMainMenu1.h"
-#include "ui/GraphFileCommands.h"
+#include "ui/commands/GraphFileCommands.h"
 #include "app/Forms.h"
-#include "ui/Screen.h"
-#include "ui/TVemloScrn1.h"
-#include "ui/Preferences.h"
-#include "ui/Translate.h"
+#include "ui/kit/Screen.h"
+#include "ui/window/TVemloScrn1.h"
+#include "ui/forms/Preferences.h"
+#include "ui/kit/Translate.h"
 
 namespace {
 

@@ -18,14 +18,14 @@
 #include <QWindow>
 
 #include "app/Forms.h"
-#include "ui/Screen.h"
+#include "ui/kit/Screen.h"
 #include "app/TMainMenu1.h"
 #include "bench/program_window.h"
-#include "ui/DragTurn.h"
+#include "ui/commands/DragTurn.h"
 #include "app/Forms.h"
-#include "ui/Screen.h"
-#include "ui/TImage.h"
-#include "ui/TVemloScrn1.h"
+#include "ui/kit/Screen.h"
+#include "ui/window/TImage.h"
+#include "ui/window/TVemloScrn1.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "app/Forms.h"
-#include "ui/Screen.h"
+#include "ui/kit/Screen.h"
 #include "app/TMainMenu1.h"
 #include "bench/program_window.h"
 #include "engine/DrawGraph.h"
@@ -23,9 +23,9 @@
 #include "engine/Numeric.h"
 #include "output/QImageCanvas.h"
 #include "app/Forms.h"
-#include "ui/Screen.h"
-#include "ui/TImage.h"
-#include "ui/TVemloScrn1.h"
+#include "ui/kit/Screen.h"
+#include "ui/window/TImage.h"
+#include "ui/window/TVemloScrn1.h"
 
 namespace {
 

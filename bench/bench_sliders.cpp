@@ -22,11 +22,11 @@
 #include "app/TMainMenu1.h"
 #include "engine/Settings.h"
 #include "app/Forms.h"
-#include "ui/Screen.h"
-#include "ui/LiveRedraw.h"
-#include "ui/ParameterPanel.h"
-#include "ui/TImage.h"
-#include "ui/TVemloScrn1.h"
+#include "ui/kit/Screen.h"
+#include "ui/commands/LiveRedraw.h"
+#include "ui/window/ParameterPanel.h"
+#include "ui/window/TImage.h"
+#include "ui/window/TVemloScrn1.h"
 
 namespace {
 

@@ -27,15 +27,15 @@
 #include <vector>
 
 #include "app/Forms.h"
-#include "ui/Screen.h"
+#include "ui/kit/Screen.h"
 #include "app/TMainMenu1.h"
 #include "engine/Settings.h"
-#include "ui/FuncVals.h"
+#include "ui/forms/FuncVals.h"
 #include "app/Forms.h"
-#include "ui/Screen.h"
-#include "ui/Kit.h"
-#include "ui/TImage.h"
-#include "ui/TVemloScrn1.h"
+#include "ui/kit/Screen.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/TImage.h"
+#include "ui/window/TVemloScrn1.h"
 
 namespace {
 

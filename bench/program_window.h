@@ -7,12 +7,12 @@
 
 #include "app/Forms.h"
 #include "engine/Modes.h"
-#include "ui/Screen.h"
+#include "ui/kit/Screen.h"
 #include "app/TMainMenu1.h"
 #include "app/Forms.h"
 #include "engine/Modes.h"
-#include "ui/Screen.h"
-#include "ui/TVemloScrn1.h"
+#include "ui/kit/Screen.h"
+#include "ui/window/TVemloScrn1.h"
 
 namespace vemlo::bench {
 

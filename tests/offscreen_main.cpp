@@ -10,11 +10,11 @@
 
 #ifdef VEMLO_TEST_FORMS
 #include "app/Forms.h"
-#include "ui/Screen.h"
-#include "ui/CommandGuard.h"
+#include "ui/kit/Screen.h"
+#include "ui/commands/CommandGuard.h"
 #include "app/Forms.h"
-#include "ui/Screen.h"
-#include "ui/TVemloScrn1.h"
+#include "ui/kit/Screen.h"
+#include "ui/window/TVemloScrn1.h"
 #endif
 
 namespace {

@@ -2,23 +2,23 @@
 # view, domain, parameters, plane, line, contours, movie) and the kit every
 # form, the main window's too, is built with.
 add_library(vemlo_dialogs STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/Axes1.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Changer1.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Contour1.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Domain1.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Eqn1Dlg.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HeightDlg.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Kit.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LineDlg.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Moviefm.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MovieFileDlg.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MeshFileDlg.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Param1.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlaneDlg.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Preferences.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StatusNotes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Translate.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Screen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ViewDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/Axes1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/Changer1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/Contour1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/Domain1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/Eqn1Dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/HeightDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kit/Kit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/LineDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/Moviefm.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/MovieFileDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/MeshFileDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/Param1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/PlaneDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/Preferences.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kit/StatusNotes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kit/Translate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kit/Screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/forms/ViewDlg.cpp
 )
 target_link_libraries(vemlo_dialogs PUBLIC vemlo_engine vemlo_output Qt6::Widgets)

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "app/Forms.h"
-#include "ui/Kit.h"
-#include "ui/ScreenReader.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/ScreenReader.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

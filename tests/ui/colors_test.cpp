@@ -8,10 +8,10 @@
 
 #include "color_picker.h"
 #include "engine/DrawGraph.h"
-#include "ui/ColorFm.h"
-#include "ui/ColorFm2.h"
-#include "ui/Kit.h"
-#include "ui/TImage.h"
+#include "ui/forms/ColorFm.h"
+#include "ui/forms/ColorFm2.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/TImage.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

@@ -12,13 +12,13 @@
 
 #include "dialog_driver.h"
 #include "engine/View.h"
-#include "ui/Axes1.h"
-#include "ui/Changer1.h"
-#include "ui/CommandGuard.h"
-#include "ui/Eqn1Dlg.h"
-#include "ui/FuncVals.h"
-#include "ui/Kit.h"
-#include "ui/TImage.h"
+#include "ui/forms/Axes1.h"
+#include "ui/forms/Changer1.h"
+#include "ui/commands/CommandGuard.h"
+#include "ui/forms/Eqn1Dlg.h"
+#include "ui/forms/FuncVals.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/TImage.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

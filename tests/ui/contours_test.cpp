@@ -10,10 +10,10 @@
 #include "ui_fixture.h"
 #include "engine/Contours.h"
 #include "output/QImageCanvas.h"
-#include "ui/Contour1.h"
-#include "ui/Kit.h"
-#include "ui/TImage.h"
-#include "ui/Zlevels.h"
+#include "ui/forms/Contour1.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/TImage.h"
+#include "ui/forms/Zlevels.h"
 
 namespace vemlo::testing {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "dialog_driver.h"
 #include "output/QImageCanvas.h"
-#include "ui/CriticalPointsCommands.h"
-#include "ui/Kit.h"
-#include "ui/TImage.h"
+#include "ui/commands/CriticalPointsCommands.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/TImage.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

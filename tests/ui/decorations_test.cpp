@@ -8,12 +8,12 @@
 #include "dialog_driver.h"
 #include "ui_fixture.h"
 #include "engine/View.h"
-#include "ui/Kit.h"
-#include "ui/Eqn1Dlg.h"
-#include "ui/LineDlg.h"
-#include "ui/PlaneDlg.h"
-#include "ui/TImage.h"
-#include "ui/ViewDlg.h"
+#include "ui/kit/Kit.h"
+#include "ui/forms/Eqn1Dlg.h"
+#include "ui/forms/LineDlg.h"
+#include "ui/forms/PlaneDlg.h"
+#include "ui/window/TImage.h"
+#include "ui/forms/ViewDlg.h"
 
 namespace vemlo::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tests/ui/dialog_driver.h"
-#include "ui/Axes1.h"
+#include "ui/forms/Axes1.h"
 
 namespace vemlo {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/ui/dialog_driver.h"
-#include "ui/Changer1.h"
+#include "ui/forms/Changer1.h"
 
 namespace vemlo {
 namespace {

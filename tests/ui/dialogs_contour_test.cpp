@@ -4,7 +4,7 @@
 #include <QComboBox>
 
 #include "tests/ui/dialog_driver.h"
-#include "ui/Contour1.h"
+#include "ui/forms/Contour1.h"
 
 namespace vemlo {
 namespace {

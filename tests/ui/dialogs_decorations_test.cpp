@@ -10,8 +10,8 @@
 #include "engine/View.h"
 #include "tests/engine/recording_canvas.h"
 #include "tests/ui/dialog_driver.h"
-#include "ui/LineDlg.h"
-#include "ui/PlaneDlg.h"
+#include "ui/forms/LineDlg.h"
+#include "ui/forms/PlaneDlg.h"
 
 namespace vemlo {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/ui/dialog_driver.h"
-#include "ui/Domain1.h"
+#include "ui/forms/Domain1.h"
 
 namespace vemlo {
 namespace {

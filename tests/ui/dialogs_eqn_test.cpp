@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "tests/ui/dialog_driver.h"
-#include "ui/Eqn1Dlg.h"
+#include "ui/forms/Eqn1Dlg.h"
 
 namespace vemlo {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/ui/dialog_driver.h"
-#include "ui/Moviefm.h"
+#include "ui/forms/Moviefm.h"
 
 namespace vemlo {
 namespace {

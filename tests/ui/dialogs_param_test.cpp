@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/dialog_driver.h"
-#include "ui/Param1.h"
+#include "ui/forms/Param1.h"
 
 namespace vemlo {
 namespace {

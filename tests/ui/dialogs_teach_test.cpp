@@ -12,11 +12,11 @@
 #include "engine/Modes.h"
 #include "engine/Tangent.h"
 #include "output/QImageCanvas.h"
-#include "ui/Axes1.h"
-#include "ui/Eqn1Dlg.h"
-#include "ui/PlaneDlg.h"
-#include "ui/Preferences.h"
-#include "ui/StatusNotes.h"
+#include "ui/forms/Axes1.h"
+#include "ui/forms/Eqn1Dlg.h"
+#include "ui/forms/PlaneDlg.h"
+#include "ui/forms/Preferences.h"
+#include "ui/kit/StatusNotes.h"
 
 namespace vemlo::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/Settings.h"
 #include "tests/ui/dialog_driver.h"
-#include "ui/ViewDlg.h"
+#include "ui/forms/ViewDlg.h"
 
 namespace vemlo {
 namespace {

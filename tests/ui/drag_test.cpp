@@ -7,9 +7,9 @@
 
 #include "dialog_driver.h"
 #include "engine/Settings.h"
-#include "ui/DragTurn.h"
-#include "ui/TImage.h"
-#include "ui/ViewDlg.h"
+#include "ui/commands/DragTurn.h"
+#include "ui/window/TImage.h"
+#include "ui/forms/ViewDlg.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

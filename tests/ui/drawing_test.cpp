@@ -7,7 +7,7 @@
 #include "ui_fixture.h"
 #include "engine/View.h"
 #include "output/QImageCanvas.h"
-#include "ui/TImage.h"
+#include "ui/window/TImage.h"
 
 namespace vemlo::testing {
 namespace {

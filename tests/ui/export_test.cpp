@@ -10,8 +10,8 @@
 #include "dialog_driver.h"
 #include "output/PictureFiles.h"
 #include "output/QImageCanvas.h"
-#include "ui/TImage.h"
-#include "ui/Zlevels.h"
+#include "ui/window/TImage.h"
+#include "ui/forms/Zlevels.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

@@ -14,9 +14,9 @@
 #include "tests/FileSizeLimit.h"
 #include "ui_fixture.h"
 #include "output/PictureFiles.h"
-#include "ui/Eqn1Dlg.h"
-#include "ui/FileCommands.h"
-#include "ui/TImage.h"
+#include "ui/forms/Eqn1Dlg.h"
+#include "ui/commands/FileCommands.h"
+#include "ui/window/TImage.h"
 
 namespace vemlo::testing {
 namespace {

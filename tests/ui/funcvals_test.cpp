@@ -1,4 +1,4 @@
-#include "ui/FuncVals.h"
+#include "ui/forms/FuncVals.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 
 #include "tests/FileSizeLimit.h"
-#include "ui/Kit.h"
+#include "ui/kit/Kit.h"
 
 namespace vemlo {
 namespace {

@@ -17,12 +17,12 @@
 #include "dialog_driver.h"
 #include "engine/Settings.h"
 #include "ui_fixture.h"
-#include "ui/Contour1.h"
-#include "ui/GraphFileCommands.h"
-#include "ui/Keyboard.h"
-#include "ui/Kit.h"
-#include "ui/TImage.h"
-#include "ui/Zlevels.h"
+#include "ui/forms/Contour1.h"
+#include "ui/commands/GraphFileCommands.h"
+#include "ui/kit/Keyboard.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/TImage.h"
+#include "ui/forms/Zlevels.h"
 
 namespace vemlo::testing {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "dialog_driver.h"
 #include "engine/ColorMap.h"
-#include "ui/ColorFm.h"
-#include "ui/HeightDlg.h"
-#include "ui/Kit.h"
-#include "ui/TImage.h"
+#include "ui/forms/ColorFm.h"
+#include "ui/forms/HeightDlg.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/TImage.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

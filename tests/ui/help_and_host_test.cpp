@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "output/QImageCanvas.h"
-#include "ui/FuncVals.h"
-#include "ui/Kit.h"
-#include "ui/TImage.h"
+#include "ui/forms/FuncVals.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/TImage.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "app/Forms.h"
-#include "ui/Keyboard.h"
-#include "ui/Kit.h"
-#include "ui/TImage.h"
+#include "ui/kit/Keyboard.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/TImage.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

@@ -9,9 +9,9 @@
 #include "engine/Implicit.h"
 #include "engine/Modes.h"
 #include "dialog_driver.h"
-#include "ui/Changer1.h"
-#include "ui/Eqn1Dlg.h"
-#include "ui/TImage.h"
+#include "ui/forms/Changer1.h"
+#include "ui/forms/Eqn1Dlg.h"
+#include "ui/window/TImage.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

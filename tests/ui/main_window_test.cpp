@@ -3,8 +3,8 @@
 #include <QMenuBar>
 
 #include "ui_fixture.h"
-#include "ui/Kit.h"
-#include "ui/TImage.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/TImage.h"
 
 namespace vemlo::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <set>
 
-#include "ui/Keyboard.h"
+#include "ui/kit/Keyboard.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

@@ -1,6 +1,6 @@
 #include <QMenuBar>
 
-#include "ui/Keyboard.h"
+#include "ui/kit/Keyboard.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

@@ -16,8 +16,8 @@
 #include "engine/MeshOps.h"
 #include "engine/SurfaceMesh.h"
 #include "output/MeshFile.h"
-#include "ui/ExportCommands.h"
-#include "ui/TImage.h"
+#include "ui/commands/ExportCommands.h"
+#include "ui/window/TImage.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

@@ -10,8 +10,8 @@
 #include "ui_fixture.h"
 #include "engine/Movie.h"
 #include "output/QImageCanvas.h"
-#include "ui/Kit.h"
-#include "ui/TImage.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/TImage.h"
 
 namespace vemlo::testing {
 namespace {

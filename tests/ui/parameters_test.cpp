@@ -15,12 +15,12 @@
 #include "dialog_driver.h"
 #include "engine/Parameters.h"
 #include "engine/Settings.h"
-#include "ui/Contour1.h"
-#include "ui/Kit.h"
-#include "ui/LiveRedraw.h"
-#include "ui/Param1.h"
-#include "ui/ParameterPanel.h"
-#include "ui/TImage.h"
+#include "ui/forms/Contour1.h"
+#include "ui/kit/Kit.h"
+#include "ui/commands/LiveRedraw.h"
+#include "ui/forms/Param1.h"
+#include "ui/window/ParameterPanel.h"
+#include "ui/window/TImage.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

@@ -5,9 +5,9 @@
 #include <QRadioButton>
 
 #include "engine/Samples.h"
-#include "ui/Kit.h"
-#include "ui/SampleList.h"
-#include "ui/TImage.h"
+#include "ui/kit/Kit.h"
+#include "ui/forms/SampleList.h"
+#include "ui/window/TImage.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

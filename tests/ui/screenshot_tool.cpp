@@ -21,19 +21,19 @@
 #include <string>
 
 #include "app/Forms.h"
-#include "ui/Screen.h"
+#include "ui/kit/Screen.h"
 #include "app/TMainMenu1.h"
-#include "ui/Changer1.h"
-#include "ui/Eqn1Dlg.h"
-#include "ui/FuncVals.h"
+#include "ui/forms/Changer1.h"
+#include "ui/forms/Eqn1Dlg.h"
+#include "ui/forms/FuncVals.h"
 #include "app/Forms.h"
-#include "ui/Screen.h"
-#include "ui/GraphFileCommands.h"
-#include "ui/Kit.h"
-#include "ui/ParameterPanel.h"
-#include "ui/THelpDlg.h"
-#include "ui/TVemloScrn1.h"
-#include "ui/Translate.h"
+#include "ui/kit/Screen.h"
+#include "ui/commands/GraphFileCommands.h"
+#include "ui/kit/Kit.h"
+#include "ui/window/ParameterPanel.h"
+#include "ui/forms/THelpDlg.h"
+#include "ui/window/TVemloScrn1.h"
+#include "ui/kit/Translate.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 
 #include "dialog_driver.h"
-#include "ui/Axes1.h"
-#include "ui/Changer1.h"
-#include "ui/Domain1.h"
-#include "ui/Eqn1Dlg.h"
-#include "ui/Preferences.h"
-#include "ui/TImage.h"
+#include "ui/forms/Axes1.h"
+#include "ui/forms/Changer1.h"
+#include "ui/forms/Domain1.h"
+#include "ui/forms/Eqn1Dlg.h"
+#include "ui/forms/Preferences.h"
+#include "ui/window/TImage.h"
 #include "ui_fixture.h"
 
 namespace vemlo::testing {

@@ -29,11 +29,11 @@
 #include "app/TMainMenu1.h"
 #include "app/Forms.h"
 #include "engine/Modes.h"
-#include "ui/Screen.h"
-#include "ui/Preferences.h"
-#include "ui/ScreenReader.h"
-#include "ui/TVemloScrn1.h"
-#include "ui/Translate.h"
+#include "ui/kit/Screen.h"
+#include "ui/forms/Preferences.h"
+#include "ui/kit/ScreenReader.h"
+#include "ui/window/TVemloScrn1.h"
+#include "ui/kit/Translate.h"
 
 namespace vemlo {
 namespace {

@@ -12,10 +12,10 @@
 #include "app/TMainMenu1.h"
 #include "app/Forms.h"
 #include "engine/Modes.h"
-#include "ui/Screen.h"
-#include "ui/THelpDlg.h"
-#include "ui/TVemloScrn1.h"
-#include "ui/UndoHistory.h"
+#include "ui/kit/Screen.h"
+#include "ui/forms/THelpDlg.h"
+#include "ui/window/TVemloScrn1.h"
+#include "ui/commands/UndoHistory.h"
 
 namespace vemlo::testing {
 

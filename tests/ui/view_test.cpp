@@ -9,13 +9,13 @@
 #include "dialog_driver.h"
 #include "ui_fixture.h"
 #include "engine/Settings.h"
-#include "ui/Domain1.h"
-#include "ui/Eqn1Dlg.h"
-#include "ui/Kit.h"
-#include "ui/CommandGuard.h"
-#include "ui/Param1.h"
-#include "ui/TImage.h"
-#include "ui/ViewDlg.h"
+#include "ui/forms/Domain1.h"
+#include "ui/forms/Eqn1Dlg.h"
+#include "ui/kit/Kit.h"
+#include "ui/commands/CommandGuard.h"
+#include "ui/forms/Param1.h"
+#include "ui/window/TImage.h"
+#include "ui/forms/ViewDlg.h"
 
 namespace vemlo::testing {
 namespace {
