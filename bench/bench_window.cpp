@@ -239,12 +239,10 @@ void BM_WindowArrowShare(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowArrowShare)->ArgName("box")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A space curve of 1,000,000 points (t from 0 to 100,000 in steps of 0.1),
-// drawn once: the window must keep running its events during and after the
-// drawing. peak_MB is the process's peak memory (run this benchmark alone).
-void BM_WindowCurveMillion(benchmark::State& state) {
-    const QByteArray button = QByteArray("btnChoice3");
-    vemlo::MainMenu1->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+// Mode 3 with the space curve of 1,000,000 points (t from 0 to 100,000 in
+// steps of 0.1), not yet drawn.
+void PickMillionPointCurve() {
+    vemlo::MainMenu1->findChild<QPushButton*>(QStringLiteral("btnChoice3"))->click();
     QApplication::processEvents();
     vemlo::GraphState& g = vemlo::VemloScrn1->Graph();
     vemlo::ApplyFunctions(g, {"Cos(t)", "Sin(t)", "t/20000"});
@@ -252,6 +250,12 @@ void BM_WindowCurveMillion(benchmark::State& state) {
     g.MinT = 0;
     g.MaxT = 1e5;
     g.Step = 0.1;
+}
+
+// The curve of 1,000,000 points drawn once: the window must keep running
+// its events during and after the drawing. peak_MB is the process's peak memory (run this benchmark alone).
+void BM_WindowCurveMillion(benchmark::State& state) {
+    PickMillionPointCurve();
     double gap = 0;
     for (auto _ : state) {
         GapMeter meter;
@@ -285,14 +289,7 @@ BENCHMARK(BM_WindowListingMillion)->Unit(benchmark::kMillisecond)->Iterations(1)
 // A view change of that curve: the right arrow pressed, from the click until
 // the image shows the curve turned (the curve is drawn first, untimed).
 void BM_WindowCurveMillionTurn(benchmark::State& state) {
-    vemlo::MainMenu1->findChild<QPushButton*>(QStringLiteral("btnChoice3"))->click();
-    QApplication::processEvents();
-    vemlo::GraphState& g = vemlo::VemloScrn1->Graph();
-    vemlo::ApplyFunctions(g, {"Cos(t)", "Sin(t)", "t/20000"});
-    g.FunctionCalled = true;
-    g.MinT = 0;
-    g.MaxT = 1e5;
-    g.Step = 0.1;
+    PickMillionPointCurve();
     UntilPainted([] { Named<QAbstractButton>("DrawButn2")->click(); });
     auto* arrow = Named<QAbstractButton>("Arrow4");
     std::vector<double> ms, cpu;
@@ -313,14 +310,7 @@ BENCHMARK(BM_WindowCurveMillionTurn)->Unit(benchmark::kMillisecond)->Iterations(
 // Cancel Draw pressed 200 ms into the drawing of the curve of 1,000,000
 // points: how long the drawing goes on before it stops.
 void BM_WindowCancel(benchmark::State& state) {
-    vemlo::MainMenu1->findChild<QPushButton*>(QStringLiteral("btnChoice3"))->click();
-    QApplication::processEvents();
-    vemlo::GraphState& g = vemlo::VemloScrn1->Graph();
-    vemlo::ApplyFunctions(g, {"Cos(t)", "Sin(t)", "t/20000"});
-    g.FunctionCalled = true;
-    g.MinT = 0;
-    g.MaxT = 1e5;
-    g.Step = 0.1;
+    PickMillionPointCurve();
     double latest = 0;
     for (auto _ : state) {
         state.PauseTiming();
