@@ -34,6 +34,7 @@ void EachSetting(A& a, B& b, F&& f) {
     f(a.ImplicitGrid, b.ImplicitGrid);
     f(a.ColorByHeight, b.ColorByHeight), f(a.ColorMap, b.ColorMap), f(a.ColorRange, b.ColorRange);
     f(a.ColorBar, b.ColorBar), f(a.TrueProportions, b.TrueProportions), f(a.NumberedAxes, b.NumberedAxes);
+    f(a.ExactHidden, b.ExactHidden);
     f(a.Sliders, b.Sliders);
 }
 

@@ -52,6 +52,7 @@ struct GraphSettings {
     ColorMapKind ColorMap = ColorMapKind::Viridis;
     ColorRangeKind ColorRange = ColorRangeKind::Drawn;
     bool ColorBar = false, TrueProportions = false, NumberedAxes = false;
+    bool ExactHidden = false;
     ParameterSliders Sliders{};
 
     /// The settings of g.

@@ -70,6 +70,11 @@ struct GraphState : FormulaState {
     // across and down (Matrix2).
     bool TrueProportions = false;
 
+    // Every pixel shows the surface nearest the eye (a depth buffer over the
+    // facets of every graph and decoration) instead of facets filled far to
+    // near, each drawing over the picture before it.
+    bool ExactHidden = false;
+
     // Drawing flags (FuncError and CutCalled are in FormulaState).
     bool Drawing = false;
     bool FunctionCalled = false;

@@ -159,6 +159,7 @@ const GraphField GraphFields[] = {
     {"heights/range", &G::ColorRange},
     {"heights/bar", &G::ColorBar},
     {"view/trueProportions", &G::TrueProportions},
+    {"view/exactHidden", &G::ExactHidden},
     {"axes/numbered", &G::NumberedAxes},
     {"plane/draw", &G::PlaneDraw},
     {"plane/entered", &G::PlaneFlag},
