@@ -309,7 +309,10 @@ QString ReadValue(const GraphField& f, const QJsonValue& v, GraphState& g, Graph
                     return QCoreApplication::translate("vemlo", "the title is longer than 50 characters");
                 if (f.limits.text == Text::Formula) {
                     if (t.size() > 4000) return QCoreApplication::translate("vemlo", "the formula is too long");
+                    // z is a letter of the formula only on an implicit
+                    // surface; the mode may come later in the file.
                     FormulaState scratch;
+                    scratch.ZVariable = true;
                     Parse(scratch, t);
                     if (scratch.TokenError) return QCoreApplication::translate("vemlo", "the formula \"%1\" does not read").arg(v.toString());
                 }

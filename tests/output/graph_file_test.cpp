@@ -23,6 +23,8 @@ GraphState Unusual(char m) {
     g.Choice = m;
     ApplyModeDefaults(g, 1440, 900);
     g.SFunc = "Sin(a*x)*Cos(y)/ (1+r^2)";
+    // An implicit surface's formula reads z.
+    if (m == ImplicitChoice) g.SFunc = "x^2+y^2+z^2-a";
     g.XFunc = "Cos(t)";
     g.YFunc = "Sin(t) + b";
     g.ZFunc = "t/3";
