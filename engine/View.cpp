@@ -55,6 +55,7 @@ Projected Project(const GraphState& g, double x, double y, double z) {
     return {X / t, Y / t};
 }
 
+// Rounded to a pixel, the image's origin taken off.
 PointType ToImage(const GraphState& g, const Projected& p) {
     return {Offset(ToPixel(p.X), g.FLeft), Offset(ToPixel(p.Y), g.FHi)};
 }
@@ -167,6 +168,14 @@ std::optional<PointType> ShapeFinite(const GraphState& g, double x, double y, do
     const Projected p = Project(g, x, y, z);
     if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return std::nullopt;
     return ToImage(g, p);
+}
+
+std::optional<ImagePoint> ImagePosition(const GraphState& g, double x, double y, double z) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return std::nullopt;
+    const Projected p = Project(g, x, y, z);
+    const ImagePoint at{p.X - g.FLeft, p.Y - g.FHi};
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return std::nullopt;
+    return at;
 }
 
 Vec3 ToViewCoordinates(const GraphState& g, double x, double y, double z) {
