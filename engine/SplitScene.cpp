@@ -120,7 +120,6 @@ struct Node {
 struct Trial {
     int front = 0, back = 0, split = 0, on = 0;
     long score() const { return 4L * split + std::abs(front - back) - 4L * on; }
-    bool lopsided(int n) const { return std::min(front, back) * 8 < n; }
 };
 
 class Splitter {
@@ -165,10 +164,10 @@ private:
     double eps_;
 };
 
-// Past this many pieces a plane of no polygon may cut the node in two when
-// the polygons' own planes would leave it lopsided (a bowl seen whole has
-// every facet on one side of every other).
-constexpr std::size_t kFreeFrom = 48;
+// From this many pieces on, a plane of no polygon may cut the node in two
+// where that scores better than the polygons' own planes: a bowl seen whole
+// has every facet on one side of every other, and a grid line cuts no cell.
+constexpr std::size_t kFreeFrom = 4;
 constexpr int kMaxFreeDepth = 40;
 constexpr std::size_t kCandidates = 12;
 constexpr std::size_t kSample = 64;
@@ -186,36 +185,36 @@ Trial Splitter::trial(const std::vector<int>& list, const Plane& pl) const {
 }
 
 std::optional<Plane> Splitter::freePlane(const std::vector<int>& list) const {
-    Vec3 lo = pieces_[static_cast<std::size_t>(list[0])].p[0], hi = lo;
-    for (int i : list)
-        for (const Vec3& q : pieces_[static_cast<std::size_t>(i)].p) {
-            lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
-            hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
+    // Across each axis, at the lowest corner of the piece in the middle: on
+    // a grid that is a grid line, which cuts no cell. The axis whose plane
+    // cuts least is taken.
+    std::optional<Plane> best;
+    Trial bestTrial;
+    std::vector<std::pair<double, double>> keyed(list.size());
+    for (int axis = 0; axis < 3; ++axis) {
+        auto coord = [axis](const Vec3& q) { return axis == 0 ? q.x : (axis == 1 ? q.y : q.z); };
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            const Piece& piece = pieces_[static_cast<std::size_t>(list[k])];
+            double sum = 0, low = coord(piece.p[0]);
+            for (const Vec3& q : piece.p) {
+                sum += coord(q);
+                low = std::min(low, coord(q));
+            }
+            keyed[k] = {sum / static_cast<double>(piece.p.size()), low};
         }
-    const Vec3 size = Sub(hi, lo);
-    const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
-    auto coord = [axis](const Vec3& q) { return axis == 0 ? q.x : (axis == 1 ? q.y : q.z); };
-    // The lowest corner of the piece in the middle: on a grid that is a grid
-    // line, which cuts no cell.
-    std::vector<std::pair<double, double>> keyed;
-    keyed.reserve(list.size());
-    for (int i : list) {
-        const Piece& piece = pieces_[static_cast<std::size_t>(i)];
-        double sum = 0, low = coord(piece.p[0]);
-        for (const Vec3& q : piece.p) {
-            sum += coord(q);
-            low = std::min(low, coord(q));
+        const auto mid = keyed.begin() + static_cast<std::ptrdiff_t>(keyed.size() / 2);
+        std::nth_element(keyed.begin(), mid, keyed.end());
+        Plane pl;
+        pl.n = {axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0};
+        pl.d = -mid->second;
+        const Trial t = trial(list, pl);
+        if (t.front == 0 || t.back == 0) continue;
+        if (!best || t.score() < bestTrial.score()) {
+            best = pl;
+            bestTrial = t;
         }
-        keyed.emplace_back(sum / static_cast<double>(piece.p.size()), low);
     }
-    const auto mid = keyed.begin() + static_cast<std::ptrdiff_t>(keyed.size() / 2);
-    std::nth_element(keyed.begin(), mid, keyed.end());
-    Plane pl;
-    pl.n = {axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0};
-    pl.d = -mid->second;
-    const Trial t = trial(list, pl);
-    if (t.front == 0 || t.back == 0) return std::nullopt;
-    return pl;
+    return best;
 }
 
 Plane Splitter::choose(const std::vector<int>& list, bool mayFree) const {
@@ -251,8 +250,11 @@ Plane Splitter::choose(const std::vector<int>& list, bool mayFree) const {
             found = true;
         }
     }
-    if (mayFree && n >= kFreeFrom && (!found || bestTrial.lopsided(static_cast<int>(sample.size()))))
-        if (const std::optional<Plane> free = freePlane(list)) return *free;
+    if (mayFree && n >= kFreeFrom)
+        if (const std::optional<Plane> free = freePlane(list)) {
+            const Trial t = trial(sample, *free);
+            if (!found || t.score() < bestTrial.score()) return *free;
+        }
     return best;
 }
 

@@ -325,7 +325,7 @@ SpaceScene TwoSurfaces(int n) {
 TEST_F(SplitSceneTest, CrossingSurfacesStaySmall) {
     const SpaceScene s = TwoSurfaces(24);
     const SplitPicture pic = SplitScene(s, g);
-    EXPECT_LT(pic.polygons.size(), s.polygons.size() * 3 / 2) << pic.polygons.size();
+    EXPECT_LT(pic.polygons.size(), s.polygons.size() * 11 / 10) << pic.polygons.size();
     EXPECT_GT(ExpectNearestOnTop(s, pic, 8), 800);
 }
 
