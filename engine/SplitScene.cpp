@@ -36,6 +36,7 @@ struct Piece {
     std::vector<Vec3> p;
     std::vector<std::uint8_t> sides;
     int face = 0;
+    double area = 0;
 };
 
 /// A flat part of a scene polygon (the polygon, or a triangle of it).
@@ -61,6 +62,11 @@ Vec3 AreaNormal(const std::vector<Vec3>& p) {
         n.z += (a.x - b.x) * (a.y + b.y);
     }
     return n;
+}
+
+double Area(const std::vector<Vec3>& p) {
+    const Vec3 n = AreaNormal(p);
+    return std::sqrt(Dot(n, n)) / 2;
 }
 
 Face FaceOf(const std::vector<Vec3>& p, int source) {
@@ -106,6 +112,7 @@ Piece Clip(const Piece& in, const Plane& pl, double sign, double eps) {
         }
     }
     if (out.p.size() < 3) out.p.clear();
+    out.area = Area(out.p);
     return out;
 }
 
@@ -115,11 +122,13 @@ struct Node {
     int back = -1, front = -1;
 };
 
-/// Counts of a trial partition. A good plane cuts few pieces, holds many
-/// (they are done with) and leaves about as many on either side.
+/// Counts of a trial partition. A good plane cuts few pieces, holds much
+/// (what it holds is done with: `held` counts pieces of the sample's mean
+/// area) and leaves about as many on either side.
 struct Trial {
-    int front = 0, back = 0, split = 0, on = 0;
-    long score() const { return 4L * split + std::abs(front - back) - 4L * on; }
+    int front = 0, back = 0, split = 0;
+    double held = 0;
+    double score() const { return 4.0 * split + std::abs(front - back) - 4.0 * held; }
 };
 
 class Splitter {
@@ -174,13 +183,17 @@ constexpr std::size_t kSample = 64;
 
 Trial Splitter::trial(const std::vector<int>& list, const Plane& pl) const {
     Trial t;
+    double area = 0, held = 0;
     for (int i : list) {
-        const int c = classify(pieces_[static_cast<std::size_t>(i)], pl);
+        const Piece& piece = pieces_[static_cast<std::size_t>(i)];
+        const int c = classify(piece, pl);
         t.front += c == 1;
         t.back += c == -1;
         t.split += c == 2;
-        t.on += c == 0;
+        if (c == 0) held += piece.area;
+        area += piece.area;
     }
+    if (area > 0) t.held = held * static_cast<double>(list.size()) / area;
     return t;
 }
 
@@ -224,6 +237,12 @@ Plane Splitter::choose(const std::vector<int>& list, bool mayFree) const {
     const std::size_t n = list.size();
     auto pick = [n](std::size_t k) { return (k * 2654435761u + 12345u) % n; };
     std::vector<int> cands;
+    // The largest piece's plane is always among them.
+    const auto largest = std::max_element(list.begin(), list.end(), [this](int a, int b) {
+        return pieces_[static_cast<std::size_t>(a)].area < pieces_[static_cast<std::size_t>(b)].area;
+    });
+    const int big = pieces_[static_cast<std::size_t>(*largest)].face;
+    if (faces_[static_cast<std::size_t>(big)].plane.valid()) cands.push_back(big);
     for (std::size_t k = 0; k < std::min(n, kCandidates); ++k) {
         const int f = pieces_[static_cast<std::size_t>(list[n <= kCandidates ? k : pick(k)])].face;
         if (faces_[static_cast<std::size_t>(f)].plane.valid()) cands.push_back(f);
@@ -235,6 +254,7 @@ Plane Splitter::choose(const std::vector<int>& list, bool mayFree) const {
         sample = list;
     else
         for (std::size_t k = 0; k < kSample; ++k) sample.push_back(list[pick(k + kCandidates)]);
+    if (n > kSample) sample.push_back(*largest);
     Plane best;
     Trial bestTrial;
     double bestArea = 0;
@@ -398,7 +418,7 @@ void AddPolygon(const SpacePolygon& sp, int source, double eps, std::vector<Piec
     }
     if (whole) {
         faces.push_back(f);
-        pieces.push_back({std::move(p), std::move(sides), static_cast<int>(faces.size() - 1)});
+        pieces.push_back({std::move(p), std::move(sides), static_cast<int>(faces.size() - 1), f.area});
         return;
     }
     // Cut along the diagonal from corner a, which lies inside a polygon that
@@ -417,7 +437,7 @@ void AddPolygon(const SpacePolygon& sp, int source, double eps, std::vector<Piec
         std::vector<std::uint8_t> ts{sides[static_cast<std::size_t>(k0 % 4)],
                                      sides[static_cast<std::size_t>((k0 + 1) % 4)], 0};
         faces.push_back(FaceOf(t, source));
-        pieces.push_back({std::move(t), std::move(ts), static_cast<int>(faces.size() - 1)});
+        pieces.push_back({std::move(t), std::move(ts), static_cast<int>(faces.size() - 1), faces.back().area});
     }
 }
 
