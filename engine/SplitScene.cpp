@@ -23,6 +23,13 @@ Vec3 Between(const Vec3& a, const Vec3& b, double f) {
 }
 bool Finite(const Vec3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
+// Corners further out than this are left out as not finite: so no product
+// of two coordinates, and no cut between two corners, overflows.
+constexpr double kFarthest = 1e150;
+bool Usable(const Vec3& p) {
+    return Finite(p) && std::fabs(p.x) <= kFarthest && std::fabs(p.y) <= kFarthest && std::fabs(p.z) <= kFarthest;
+}
+
 /// Points p with n.p + d = 0; n has unit length, or is zero for no plane.
 struct Plane {
     Vec3 n;
@@ -489,7 +496,7 @@ SplitPicture SplitScene(const SpaceScene& scene, const GraphState& g) {
         extent = std::max({extent, std::fabs(q.x), std::fabs(q.y), std::fabs(q.z)});
     };
     auto finiteCorners = [](const SpacePolygon& sp) {
-        return std::all_of(sp.at, sp.at + (sp.corners == 3 ? 3 : 4), Finite);
+        return std::all_of(sp.at, sp.at + (sp.corners == 3 ? 3 : 4), Usable);
     };
     for (const SpacePolygon& sp : scene.polygons)
         if (finiteCorners(sp)) std::for_each(sp.at, sp.at + (sp.corners == 3 ? 3 : 4), widen);
@@ -522,7 +529,7 @@ SplitPicture SplitScene(const SpaceScene& scene, const GraphState& g) {
     std::vector<Segment> segments;
     for (std::size_t i = 0; i < scene.segments.size(); ++i) {
         Segment s{scene.segments[i].a, scene.segments[i].b, static_cast<int>(i)};
-        if (!Finite(s.a) || !Finite(s.b)) continue;
+        if (!Usable(s.a) || !Usable(s.b)) continue;
         if (clipAhead) {
             const auto kept = Cut(s.a, s.b, ahead);
             if (!kept) continue;

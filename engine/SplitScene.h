@@ -65,7 +65,8 @@ struct SplitPicture {
 /// Splits and orders the scene as seen from the eye of g's view (EyeOf, its
 /// viewing matrices as Matrix1 and Matrix2 left them), and projects it into
 /// g's graphing image. Polygons or segments with a corner that is NaN or
-/// infinite are left out, as is whatever lies behind the eye; every position
+/// infinite (or beyond 1e150, where products of coordinates overflow) are
+/// left out, as is whatever lies behind the eye; every position
 /// in the result is finite. A polygon that is not flat is painted as two
 /// triangles; the side between them carries nothing.
 SplitPicture SplitScene(const SpaceScene& scene, const GraphState& g);

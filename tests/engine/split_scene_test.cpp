@@ -253,7 +253,7 @@ TEST_F(SplitSceneTest, NothingThatCannotBePlacedReachesThePicture) {
         kept.insert(l.color);
         EXPECT_TRUE(std::isfinite(l.a.x) && std::isfinite(l.a.y) && std::isfinite(l.b.x) && std::isfinite(l.b.y));
     }
-    EXPECT_EQ(kept.count(1) + kept.count(2) + kept.count(6) + kept.count(8) + kept.count(9), 0u);
+    EXPECT_EQ(kept.count(1) + kept.count(2) + kept.count(6) + kept.count(8) + kept.count(9) + kept.count(10), 0u);
     EXPECT_EQ(kept.count(5) + kept.count(7) + kept.count(11), 3u) << "what lies in front of the eye stays";
     EXPECT_EQ(pic.order.size(), pic.polygons.size() + pic.segments.size());
 
