@@ -241,5 +241,45 @@ TEST_F(SplitVectors, StepsOtherThanTheGroundGoOverTheScene) {
     EXPECT_NE(middle, qRgb(255, 255, 255)) << "the bowl over the ground";
 }
 
+// Where one outlined square passes through another, the pieces meet without
+// a line: only the squares' own sides are outlined.
+TEST_F(SplitVectors, CutsAreNotOutlined) {
+    const GraphState g = View();
+    SpaceScene s;
+    SpacePolygon flat;
+    flat.at[0] = {-2, -2, 2};
+    flat.at[1] = {2, -2, 2};
+    flat.at[2] = {2, 2, 2};
+    flat.at[3] = {-2, 2, 2};
+    flat.fill = 0x0000FF;
+    SpacePolygon tilted = flat;
+    tilted.at[0] = {-1.5, -1.5, 0};
+    tilted.at[1] = {1.5, -1.5, 0};
+    tilted.at[2] = {1.5, 1.5, 5};
+    tilted.at[3] = {-1.5, 1.5, 5};
+    tilted.fill = 0xFF0000;
+    s.polygons = {flat, tilted};
+    const SplitPicture split = SplitScene(s, g);
+    ASSERT_GT(split.polygons.size(), 2u);
+    QImage out(kW, kH, QImage::Format_RGB32);
+    {
+        QPainter p(&out);
+        PaintDisplayList(p, Ground(), out.size(), &split);
+    }
+    // The squares cross along y = -0.3 at z = 2; its middle:
+    const ImagePoint cross = *ImagePosition(g, 0, -0.3, 2);
+    int black = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            black += out.pixel(static_cast<int>(cross.x) + dx, static_cast<int>(cross.y) + dy) == qRgb(0, 0, 0);
+    EXPECT_EQ(black, 0);
+    // A side of the flat square stays outlined.
+    const ImagePoint side = *ImagePosition(g, 0, -2, 2);
+    bool outlined = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        outlined |= out.pixel(static_cast<int>(side.x + 0.5), static_cast<int>(side.y + 0.5) + dy) == qRgb(0, 0, 0);
+    EXPECT_TRUE(outlined);
+}
+
 }  // namespace
 }  // namespace vemlo
