@@ -155,6 +155,24 @@ protected:
     GraphState g;
 };
 
+// The pieces are placed where Shape places the corners, before rounding.
+TEST_F(SplitSceneTest, ImagePositionIsShapeUnrounded) {
+    for (double rho : {200.0, 12.0}) {
+        View(rho);
+        for (const Vec3& p : {Vec3{0, 0, 0}, Vec3{3, -2, 7}, Vec3{-3, 3, -1}, Vec3{0.3, 0.1, 2.5}}) {
+            const std::optional<ImagePoint> at = ImagePosition(g, p.x, p.y, p.z);
+            ASSERT_TRUE(at);
+            const PointType px = Shape(g, p.x, p.y, p.z);
+            EXPECT_EQ(px.x, static_cast<int>(std::nearbyint(at->x)));
+            EXPECT_EQ(px.y, static_cast<int>(std::nearbyint(at->y)));
+        }
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(ImagePosition(g, nan, 0, 0));
+    EXPECT_FALSE(ImagePosition(g, 0, std::numeric_limits<double>::infinity(), 0));
+    EXPECT_FALSE(ImagePosition(g, 0, 0, 1e308 * 10));
+}
+
 TEST_F(SplitSceneTest, CrossingSquaresAreCutWhereTheyCross) {
     // A flat square and one tilted through it, in the middle of the box.
     SpaceScene s;
