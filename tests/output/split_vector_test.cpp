@@ -153,12 +153,21 @@ DisplayList Ground() {
     return steps;
 }
 
+// As RenderPdf: at four pixels per point, each four by four block sampled
+// at its centre (the renderer smooths every edge; seen this fine, the
+// smoothed seams between facets fall mostly between the samples).
 QImage RenderSvg(const QString& svg) {
+    constexpr int kScale = 4;
+    QImage fine(kW * kScale, kH * kScale, QImage::Format_RGB32);
+    fine.fill(Qt::white);
+    {
+        QSvgRenderer r(svg);
+        QPainter p(&fine);
+        r.render(&p, QRectF(0, 0, fine.width(), fine.height()));
+    }
     QImage out(kW, kH, QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QSvgRenderer r(svg);
-    QPainter p(&out);
-    r.render(&p, QRectF(0, 0, kW, kH));
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) out.setPixel(x, y, fine.pixel(kScale * x + 2, kScale * y + 2));
     return out;
 }
 
