@@ -55,7 +55,6 @@ Projected Project(const GraphState& g, double x, double y, double z) {
     return {X / t, Y / t};
 }
 
-// Rounded to a pixel, the image's origin taken off.
 PointType ToImage(const GraphState& g, const Projected& p) {
     return {Offset(ToPixel(p.X), g.FLeft), Offset(ToPixel(p.Y), g.FHi)};
 }
