@@ -14,16 +14,15 @@
 #include "engine/Modes.h"
 #include "engine/SplitScene.h"
 #include "engine/SurfaceFrame.h"
+#include "engine/VecMath.h"
 #include "engine/View.h"
 
 namespace vemlo {
 namespace {
 
-Vec3 Sub(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec3 Cross(const Vec3& a, const Vec3& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
+using vec::Cross;
+using vec::Dot;
+using vec::Sub;
 
 SpacePolygon Polygon(std::initializer_list<Vec3> corners, Color fill) {
     SpacePolygon p;

@@ -6,39 +6,26 @@
 // cross and lie in one plane; some are any double at all.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/Modes.h"
 #include "engine/SplitScene.h"
 #include "engine/View.h"
+#include "tests/fuzz/FuzzBytes.h"
 
 namespace {
 
-struct Bytes {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::uint8_t next() {
-        if (size == 0) return 0;
-        --size;
-        return *data++;
-    }
-    double any() {
-        std::uint64_t v = 0;
-        for (int i = 0; i < 8; ++i) v = v << 8 | next();
-        double d;
-        std::memcpy(&d, &v, sizeof d);
-        return d;
-    }
-    double coordinate() {
-        const std::uint8_t tag = next();
-        if (tag < 240) return (tag % 33) / 4.0 - 4;
-        return any();
-    }
-    vemlo::Vec3 point() {
-        const double x = coordinate(), y = coordinate();
-        return {x, y, coordinate()};
-    }
-};
+using vemlo::fuzz::Bytes;
+
+double Coordinate(Bytes& in) {
+    const std::uint8_t tag = in.next();
+    if (tag < 240) return (tag % 33) / 4.0 - 4;
+    return in.anyDouble();
+}
+
+vemlo::Vec3 Point(Bytes& in) {
+    const double x = Coordinate(in), y = Coordinate(in);
+    return {x, y, Coordinate(in)};
+}
 
 bool Placed(const vemlo::ImagePoint& p, double w, double h) {
     return std::isfinite(p.x) && std::isfinite(p.y) && p.x >= -w - 1e-6 && p.x <= 2 * w + 1e-6 &&
@@ -66,12 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < polygons; ++i) {
         vemlo::SpacePolygon p;
         p.corners = in.next() % 2 ? 4 : 3;
-        for (int k = 0; k < p.corners; ++k) p.at[k] = in.point();
+        for (int k = 0; k < p.corners; ++k) p.at[k] = Point(in);
         p.outlined = in.next() % 2;
         p.edges = in.next();
         s.polygons.push_back(p);
     }
-    for (int i = 0; i < segments; ++i) s.segments.push_back({in.point(), in.point(), 0, 1, 0});
+    for (int i = 0; i < segments; ++i) s.segments.push_back({Point(in), Point(in), 0, 1, 0});
     const vemlo::SplitPicture pic = vemlo::SplitScene(s, g);
     if (pic.order.size() != pic.polygons.size() + pic.segments.size()) __builtin_trap();
     for (const vemlo::SplitPicture::Step& st : pic.order) {
