@@ -169,6 +169,14 @@ std::optional<PointType> ShapeFinite(const GraphState& g, double x, double y, do
     return ToImage(g, p);
 }
 
+std::optional<ImagePoint> ImagePosition(const GraphState& g, double x, double y, double z) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return std::nullopt;
+    const Projected p = Project(g, x, y, z);
+    const ImagePoint at{p.X - g.FLeft, p.Y - g.FHi};
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return std::nullopt;
+    return at;
+}
+
 Vec3 ToViewCoordinates(const GraphState& g, double x, double y, double z) {
     const ViewPoint v = ToView(g, x, y, z);
     return {v.r, v.s, v.t};

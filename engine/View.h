@@ -33,6 +33,14 @@ PointType Shape(const GraphState& g, double x, double y, double z);
 /// through this and draws nothing to a point that has no place: a facet with
 /// such a corner is skipped, a line to or from such a point is left out.
 std::optional<PointType> ShapeFinite(const GraphState& g, double x, double y, double z);
+/// A position in the graphing image before it is rounded to a pixel: Shape
+/// and ShapeFinite give its nearest whole numbers (halves to even) where it
+/// lies in the image. Nothing when a coordinate, or the position, is NaN or
+/// infinite. Vector pictures place their corners through this.
+struct ImagePoint {
+    double x = 0, y = 0;
+};
+std::optional<ImagePoint> ImagePosition(const GraphState& g, double x, double y, double z);
 /// A world point in viewing coordinates (r, s, t), t along the line of sight.
 Vec3 ToViewCoordinates(const GraphState& g, double x, double y, double z);
 /// The ratios (r/t, s/t) of the viewing coordinates that project to image

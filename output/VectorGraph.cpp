@@ -50,8 +50,11 @@ class Painter {
 public:
     Painter(QPainter& p, const DisplayList& list) : p_(p), list_(list) {}
 
-    void paint() {
-        for (const Op& op : list_.ops()) {
+    void paint() { paint(list_.ops().begin(), list_.ops().end()); }
+
+    void paint(std::vector<Op>::const_iterator from, std::vector<Op>::const_iterator to) {
+        for (; from != to; ++from) {
+            const Op& op = *from;
             if (op.kind != Kind::LineTo && op.kind != Kind::MoveTo) endRun();
             switch (op.kind) {
                 case Kind::MoveTo:
@@ -204,6 +207,94 @@ private:
     QPainterPath path_;
 };
 
+// The things in space, cut and ordered: each piece filled, then the parts of
+// its polygon's outline it holds; lines that go on from one another with one
+// pen are one path.
+class SpacePainter {
+public:
+    SpacePainter(QPainter& p, const SplitPicture& pic) : p_(p), pic_(pic) {}
+
+    void paint() {
+        for (const SplitPicture::Step& st : pic_.order) {
+            if (st.segment) {
+                segment(pic_.segments[static_cast<std::size_t>(st.index)]);
+            } else {
+                endLine();
+                polygon(pic_.polygons[static_cast<std::size_t>(st.index)]);
+            }
+        }
+        endLine();
+    }
+
+private:
+    void polygon(const SplitPolygon& poly) {
+        const std::size_t n = poly.at.size();
+        if (n < 3) return;
+        // Placed as the image's own facets are (see Painter::polygon).
+        const double o = poly.outlined ? StrokeOffset(1) : 0.0;
+        auto at = [&](std::size_t k) { return QPointF(poly.at[k % n].x + o, poly.at[k % n].y + o); };
+        QPainterPath fill;
+        fill.setFillRule(Qt::WindingFill);
+        fill.moveTo(at(0));
+        for (std::size_t k = 1; k < n; ++k) fill.lineTo(at(k));
+        fill.closeSubpath();
+        const bool whole = std::all_of(poly.sides.begin(), poly.sides.end(),
+                                       [](std::uint8_t s) { return (s & kOutlineSide) != 0; });
+        QPen pen(toQColor(poly.outline), 1);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p_.setBrush(QBrush(toQColor(poly.fill)));
+        if (poly.outlined && whole) {
+            // Uncut: drawn as the display list draws a facet.
+            p_.setPen(pen);
+            p_.drawPath(fill);
+            return;
+        }
+        p_.setPen(Qt::NoPen);
+        p_.drawPath(fill);
+        // The outline where the polygon has one (every side it keeps), else
+        // its grid lines.
+        const std::uint8_t drawn = poly.outlined ? kOutlineSide : kGridSide;
+        QPainterPath sides;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!(poly.sides[k] & drawn)) continue;
+            if (sides.elementCount() == 0 || sides.currentPosition() != at(k)) sides.moveTo(at(k));
+            sides.lineTo(at(k + 1));
+        }
+        if (sides.elementCount() == 0) return;
+        p_.setPen(pen);
+        p_.setBrush(Qt::NoBrush);
+        p_.drawPath(sides);
+    }
+
+    void segment(const SplitSegment& s) {
+        const double o = StrokeOffset(s.width);
+        const QPointF a(s.a.x + o, s.a.y + o), b(s.b.x + o, s.b.y + o);
+        if (!line_ || line_->color != s.color || line_->width != s.width || path_.currentPosition() != a) {
+            endLine();
+            line_ = &s;
+            path_ = QPainterPath(a);
+        }
+        path_.lineTo(b);
+    }
+
+    void endLine() {
+        if (!line_) return;
+        Op op{};
+        op.pen = line_->color;
+        op.penWidth = line_->width;
+        op.penStyle = TPenStyle::Solid;
+        p_.setPen(StrokePen(op));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawPath(path_);
+        line_ = nullptr;
+    }
+
+    QPainter& p_;
+    const SplitPicture& pic_;
+    const SplitSegment* line_ = nullptr;
+    QPainterPath path_;
+};
+
 bool Fail(QString* error, const QString& why) {
     if (error) *error = why;
     return false;
@@ -219,11 +310,22 @@ VectorFormat VectorFormatOf(const QString& name) {
     return VectorFormat::Unknown;
 }
 
-void PaintDisplayList(QPainter& p, const DisplayList& list, QSize size) {
+void PaintDisplayList(QPainter& p, const DisplayList& list, QSize size, const SplitPicture* space) {
     p.save();
     p.setClipRect(QRectF(0, 0, size.width(), size.height()), Qt::IntersectClip);
     p.fillRect(QRectF(0, 0, size.width(), size.height()), Qt::white);
-    Painter(p, list).paint();
+    if (!space) {
+        Painter(p, list).paint();
+    } else {
+        // The ground under the things in space, everything else over them.
+        const std::vector<Op>& ops = list.ops();
+        const auto ground = std::find_if(ops.begin(), ops.end(), [](const Op& op) {
+            return op.kind != Kind::FillRect && op.kind != Kind::Rectangle;
+        });
+        Painter(p, list).paint(ops.begin(), ground);
+        SpacePainter(p, *space).paint();
+        Painter(p, list).paint(ground, ops.end());
+    }
     p.restore();
 }
 
@@ -291,7 +393,7 @@ bool WriteVectorPicture(const QString& name, VectorFormat format, QSize size, co
 }
 
 bool WriteVectorGraph(const QString& name, VectorFormat format, const GraphState& g, const DisplayList& image,
-                      QSize imageSize, QString* error, const QString& description) {
+                      QSize imageSize, QString* error, const QString& description, const SplitPicture* space) {
     const int W = imageSize.width(), H = imageSize.height();
     const QSize sheetSize(std::max(W + 2 * g.LMapX, 1), std::max(H + g.LMapY, 1));
     // The sheet is laid out by the same drawing as the full-graph picture,
@@ -308,15 +410,15 @@ bool WriteVectorGraph(const QString& name, VectorFormat format, const GraphState
         [&](QPainter& p) {
             PaintDisplayList(p, sheet, sheetSize);
             p.translate(corner);
-            PaintDisplayList(p, image, imageSize);
+            PaintDisplayList(p, image, imageSize, space);
         },
         error, description);
 }
 
 bool WriteVectorImage(const QString& name, VectorFormat format, const DisplayList& image, QSize imageSize,
-                      QString* error, const QString& description) {
+                      QString* error, const QString& description, const SplitPicture* space) {
     return WriteVectorPicture(
-        name, format, imageSize, QString(), [&](QPainter& p) { PaintDisplayList(p, image, imageSize); },
+        name, format, imageSize, QString(), [&](QPainter& p) { PaintDisplayList(p, image, imageSize, space); },
         error, description);
 }
 

@@ -10,27 +10,13 @@
 
 #include "output/ScanFill.h"
 #include "tests/PainterPolygon.h"
+#include "tests/fuzz/FuzzBytes.h"
 
 namespace {
 
 constexpr std::uint32_t kBack = 0xFF000000, kFill = 0xFF00FF00, kPen = 0xFFFF0000;
 
-struct Bytes {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::uint8_t next() {
-        if (size == 0) return 0;
-        --size;
-        return *data++;
-    }
-    std::int32_t next32() {
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v = v << 8 | next();
-        std::int32_t s;
-        std::memcpy(&s, &v, sizeof s);
-        return s;
-    }
-};
+using vemlo::fuzz::Bytes;
 
 // A corner: within a pixel of the image, a little further, or anywhere,
 // shifted down by up to 31 bits so that every magnitude comes up.
