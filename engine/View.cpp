@@ -169,6 +169,14 @@ std::optional<PointType> ShapeFinite(const GraphState& g, double x, double y, do
     return ToImage(g, p);
 }
 
+std::optional<DepthPoint> ShapeDepth(const GraphState& g, const Vec3& p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return std::nullopt;
+    const Projected q = Project(g, p.x, p.y, p.z);
+    if (!std::isfinite(q.X) || !std::isfinite(q.Y)) return std::nullopt;
+    const ViewPoint v = ToView(g, p.x, p.y, p.z);
+    return DepthPoint{ToImage(g, q), q.X - g.FLeft, q.Y - g.FHi, v.t};
+}
+
 Vec3 ToViewCoordinates(const GraphState& g, double x, double y, double z) {
     const ViewPoint v = ToView(g, x, y, z);
     return {v.r, v.s, v.t};
