@@ -42,6 +42,7 @@ struct Face {
     Plane first, second;  // triangles (0, 1, 2) and (0, 2, 3)
     double ox = 0, oy = 0, dx = 0, dy = 0, side = 0;  // the diagonal from corner 0 to 2
     double bias = 0;  // how far its own lines may lie behind it
+    bool placed = false;
 
     double depth(double x, double y) const {
         if (n == 3) return first.at(x, y);
@@ -80,6 +81,7 @@ struct Buffers {
     std::vector<Color> colour;
     std::vector<std::uint8_t> set;
     int top = 0, bottom = 0;  // rows top..bottom-1 hold painted pixels
+    std::vector<Face> faces;  // the scene's polygons placed, kept for their room
 
     void start(int w, int h) {
         if (w != width || h != height) {
@@ -246,19 +248,19 @@ void Paint(const GraphState& view, const SpaceScene& s, const std::vector<SpaceS
     if (w <= 0 || h <= 0) return;
     Buffers& b = Scratch();
     b.start(w, h);
-    std::vector<Face> faces(s.polygons.size());
-    std::vector<std::uint8_t> placed(s.polygons.size(), 0);
+    std::vector<Face>& faces = b.faces;
+    faces.resize(s.polygons.size());
     for (std::size_t i = 0; i < s.polygons.size(); ++i) {
         const SpacePolygon& p = s.polygons[i];
         Face& f = faces[i];
-        if (!Place(view, p, f)) continue;
-        placed[i] = 1;
+        f.placed = Place(view, p, f);
+        if (!f.placed) continue;
         FillSink sink(b, f, p.fill, colours);
         ScanFillSpans(w, h, f.px, f.n, sink);
         if (p.outlined && p.outline == p.fill && Outlinable(f)) ScanOutline(w, h, f.px, f.n, sink);
     }
     for (std::size_t i = 0; colours && i < s.polygons.size(); ++i)
-        if (placed[i]) Lines(b, s.polygons[i], faces[i]);
+        if (faces[i].placed) Lines(b, s.polygons[i], faces[i]);
     for (const SpaceSegment& seg : segments) Segment(b, view, seg);
     if (b.top < b.bottom)
         c.pixelBlock(0, b.top, w, b.bottom - b.top, b.colour.data() + b.at(0, b.top), b.set.data() + b.at(0, b.top));
