@@ -74,6 +74,10 @@ bool Place(const GraphState& g, const SpacePolygon& p, Face& f) {
     return true;
 }
 
+// A depth as the buffer keeps it: a plane carried far beyond its facet (a
+// corner next to the eye) stays within what a float holds.
+float Stored(double w) { return static_cast<float>(std::clamp(w, -1e30, 1e30)); }
+
 // The colour and depth of every pixel, and which pixels were painted.
 struct Buffers {
     int width = 0, height = 0;
@@ -127,7 +131,7 @@ public:
 
 private:
     void test(std::size_t i, int x, int y) {
-        const float w = static_cast<float>(f_.depth(x, y));
+        const float w = Stored(f_.depth(x, y));
         if (w > b_.depth[i]) {
             b_.depth[i] = w;
             if (colour_) b_.put(i, y, c_);
