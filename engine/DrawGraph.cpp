@@ -30,8 +30,8 @@ void DrawExact(GraphState& g, Canvas& c, Host& h, const DrawRequest& r, bool bui
     }
     bool plane = false;
     if (r.decorations) {
-        ResetPlane(g);
-        ResetLine(g);
+        if (g.PlaneDraw) ResetPlane(g);
+        if (g.LineDraw) ResetLine(g);
         plane = g.PlaneDraw && PlaneReady(g, h);
         if (g.LineDraw) LineReady(g, h);
         if (r.drawBox) BoxIt(g, c, false, r.path);
