@@ -52,8 +52,10 @@ void BM_PainterOne80(benchmark::State& state) {
 }
 BENCHMARK(BM_PainterOne80)->Unit(benchmark::kMillisecond);
 
-// With `meet`, the crossing curves are found and drawn too.
-void BM_ExactTwo80(benchmark::State& state) {
+// One or two 80 x 80 surfaces through the depth buffer; with `meet`, the
+// curves where they cross are found and drawn too.
+void BM_Exact80(benchmark::State& state) {
+    const bool two = state.range(0) == 2, meet = state.range(1) != 0;
     vemlo::GraphState g = Surface(kHump), h = Surface(kWave);
     const vemlo::GraphMesh m = vemlo::BuildMesh(g, vemlo::MeshBuild{});
     const vemlo::GraphMesh n = vemlo::BuildMesh(h, vemlo::MeshBuild{});
@@ -64,11 +66,16 @@ void BM_ExactTwo80(benchmark::State& state) {
         canvas.fill(0xFFFFFF);
         vemlo::SpaceScene s;
         vemlo::AddGraphToScene(s, g, m, 0);
-        vemlo::AddGraphToScene(s, h, n, 1);
-        if (state.range(0)) vemlo::AddIntersectionsToScene(s);
+        if (two) vemlo::AddGraphToScene(s, h, n, 1);
+        if (meet) vemlo::AddIntersectionsToScene(s);
         vemlo::PaintExact(g, s, canvas);
     }
 }
-BENCHMARK(BM_ExactTwo80)->ArgName("meet")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Exact80)
+    ->ArgNames({"graphs", "meet"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
