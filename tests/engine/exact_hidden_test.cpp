@@ -168,6 +168,36 @@ TEST_F(ExactTest, TheSceneHasTheColoursPaintingGives) {
     EXPECT_GT(painted.size(), 1u);
 }
 
+TEST_F(ExactTest, TheImplicitSurfacesTrianglesHaveTheirFacetsColoursAndGridLines) {
+    SetMode(ImplicitChoice);
+    g.SFunc = "x^2+y^2+z^2-4";
+    g.ImplicitGrid = 12;
+    g.ColorByHeight = true;
+    g.GridColor = 0x808080;
+    const GraphMesh m = Mesh(g);
+    SpaceScene s;
+    AddGraphToScene(s, g, m, 1);
+    ASSERT_EQ(PaintMesh(g, canvas, host, m), PaintEnd::Done);
+    const auto filled = canvas.calls(RecordingCanvas::Op::Polygon);
+    ASSERT_EQ(filled.size(), s.polygons.size());
+    std::multiset<Color> painted, scene;
+    for (const auto& f : filled) painted.insert(f.brush);
+    int edged = 0;
+    for (const SpacePolygon& p : s.polygons) {
+        scene.insert(p.fill);
+        EXPECT_EQ(p.corners, 3);
+        // Outlined in its own colour, so the facets close up.
+        EXPECT_TRUE(p.outlined);
+        EXPECT_EQ(p.outline, p.fill);
+        if (p.edges) {
+            ++edged;
+            EXPECT_EQ(p.edgeColor, g.GridColor);
+        }
+    }
+    EXPECT_EQ(painted, scene);
+    EXPECT_GT(edged, 0);
+}
+
 TEST_F(ExactTest, ALinePiercingTheSurfaceIsHiddenWhereTheSurfaceIsInFront) {
     // Straight down the z axis from above the bowl to below it.
     Paraboloid(0, 80);
