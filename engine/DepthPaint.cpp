@@ -215,12 +215,18 @@ void Segment(Buffers& b, const GraphState& g, const SpaceSegment& s) {
     const double wa = 1 / a.t, we = 1 / e.t;
     const bool whole = t0 == 0 && t1 == 1;
     // The ends as the canvas places them; a cut end where the cut lies.
-    auto end = [&](const DepthPoint& p, double t) {
-        return whole ? PointType{p.pixel.x, p.pixel.y}
-                     : PointType{static_cast<std::int32_t>(std::nearbyint(a.x + (e.x - a.x) * t)),
-                                 static_cast<std::int32_t>(std::nearbyint(a.y + (e.y - a.y) * t))};
+    // A cut end lies within a few pixels of the image, unless the ends were
+    // so far apart that the cut lost its way: then nothing is drawn.
+    auto cut = [&](double from, double to, double t, std::int32_t& v) {
+        const double at = std::nearbyint(from + (to - from) * t);
+        if (!(std::fabs(at) < 1e6)) return false;
+        v = static_cast<std::int32_t>(at);
+        return true;
     };
-    const PointType p0 = end(a, t0), p1 = end(e, t1);
+    PointType p0 = a.pixel, p1 = e.pixel;
+    if (!whole && !(cut(a.x, e.x, t0, p0.x) && cut(a.y, e.y, t0, p0.y) && cut(a.x, e.x, t1, p1.x) &&
+                    cut(a.y, e.y, t1, p1.y)))
+        return;
     const double w0 = wa + (we - wa) * t0, w1 = wa + (we - wa) * t1;
     const int steps = std::max(std::abs(p1.x - p0.x), std::abs(p1.y - p0.y));
     const int width = std::clamp(s.width, 1, 9);

@@ -123,8 +123,10 @@ public:
 
 private:
     int Cell(double v, double lo, double hi) const {
-        if (!(hi > lo)) return 0;
-        return std::clamp(static_cast<int>((v - lo) / (hi - lo) * n_), 0, n_ - 1);
+        const double f = (v - lo) / (hi - lo) * n_;
+        // No width, or one beyond what a double holds: all in the first box.
+        if (!(f >= 0)) return 0;
+        return f >= n_ ? n_ - 1 : static_cast<int>(f);
     }
     template <class Fn>
     void Visit(const Tri& t, Fn fn) {

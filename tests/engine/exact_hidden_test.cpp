@@ -230,6 +230,11 @@ TEST_F(ExactTest, OnlyThePixelsOfTheSceneChange) {
     s.polygons.push_back({4, {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, kPlane, false, 0, 0, 0, 0});
     // A polygon with a corner that cannot be placed is left out.
     s.polygons.push_back({3, {{-1, -1, 1}, {1, -1, std::nan("")}, {1, 1, 1}}, kUpper, false, 0, 0, 0, 0});
+    // So is one at the ends of the doubles, and a segment that far or through the eye.
+    const double big = 1e307;
+    s.polygons.push_back({3, {{-big, 0, 0}, {big, 1, 0}, {0, big, -big}}, kUpper, true, kUpper, 7, kUpper, 0});
+    s.segments.push_back({{-big, -big, 0}, {big, big, big}, kUpper, 3, 0});
+    s.segments.push_back({{0, 0, 0}, EyeOf(g).E, kUpper, 3, 0});
     PixelCanvas pixels;
     PaintExact(g, s, pixels);
     int set = 0, white = 0;

@@ -63,6 +63,15 @@ TEST_F(IntersectionsTest, ASurfaceDoesNotMeetItselfNorAPlaneItMisses) {
     EXPECT_TRUE(Intersections(s).empty());
 }
 
+TEST_F(IntersectionsTest, CornersAtTheEndsOfTheDoublesFindNothingAndEndWell) {
+    SpaceScene s;
+    const double big = 1e308, nan = std::nan("");
+    s.polygons.push_back({3, {{-big, -big, 0}, {big, -big, 0}, {0, big, 0}}, 0, false, 0, 0, 0, 0});
+    s.polygons.push_back({3, {{0, -big, -big}, {0, big, -big}, {0, 0, big}}, 0, false, 0, 0, 0, 1});
+    s.polygons.push_back({4, {{nan, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 0, false, 0, 0, 0, 2});
+    EXPECT_TRUE(Intersections(s).empty());
+}
+
 TEST_F(IntersectionsTest, CrossingTrianglesShareOneOpenPiece) {
     SpaceScene s;
     s.polygons.push_back({3, {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}}, 0, false, 0, 0, 0, 0});
