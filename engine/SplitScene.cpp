@@ -560,6 +560,7 @@ SplitPicture SplitScene(const SpaceScene& scene, const GraphState& g) {
         poly.fill = from.fill;
         poly.outlined = from.outlined;
         poly.outline = from.outline;
+        poly.edgeColor = from.edgeColor;
         poly.graph = from.graph;
         poly.source = source;
         Piece flat;

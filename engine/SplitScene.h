@@ -36,6 +36,8 @@ struct SplitPolygon {
     Color fill = 0;
     bool outlined = true;
     Color outline = 0;
+    /// The colour of the grid lines (sides with kGridSide).
+    Color edgeColor = 0;
     int graph = -1;
     /// Index of the polygon in the scene.
     int source = -1;

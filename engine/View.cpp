@@ -45,15 +45,17 @@ struct Projected {
     double X, Y;
 };
 
-// The point's position in window client pixels, before rounding.
-Projected Project(const GraphState& g, double x, double y, double z) {
-    const ViewPoint v = ToView(g, x, y, z);
+// The position in window client pixels, before rounding, of a point in
+// viewing coordinates.
+Projected ProjectView(const GraphState& g, const ViewPoint& v) {
     const Mat2& m = g.M2;
     const double X = m[1][1] * v.r + m[2][1] * v.s + m[3][1] * v.t;
     const double Y = m[1][2] * v.r + m[2][2] * v.s + m[3][2] * v.t;
     const double t = v.t == 0 ? 1.0 : v.t;
     return {X / t, Y / t};
 }
+
+Projected Project(const GraphState& g, double x, double y, double z) { return ProjectView(g, ToView(g, x, y, z)); }
 
 PointType ToImage(const GraphState& g, const Projected& p) {
     return {Offset(ToPixel(p.X), g.FLeft), Offset(ToPixel(p.Y), g.FHi)};
@@ -175,6 +177,14 @@ std::optional<ImagePoint> ImagePosition(const GraphState& g, double x, double y,
     const ImagePoint at{p.X - g.FLeft, p.Y - g.FHi};
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) return std::nullopt;
     return at;
+}
+
+std::optional<DepthPoint> ShapeDepth(const GraphState& g, const Vec3& p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return std::nullopt;
+    const ViewPoint v = ToView(g, p.x, p.y, p.z);
+    const Projected q = ProjectView(g, v);
+    if (!std::isfinite(q.X) || !std::isfinite(q.Y)) return std::nullopt;
+    return DepthPoint{ToImage(g, q), q.X - g.FLeft, q.Y - g.FHi, v.t};
 }
 
 Vec3 ToViewCoordinates(const GraphState& g, double x, double y, double z) {

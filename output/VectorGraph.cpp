@@ -240,30 +240,36 @@ private:
         fill.closeSubpath();
         const bool whole = std::all_of(poly.sides.begin(), poly.sides.end(),
                                        [](std::uint8_t s) { return (s & kOutlineSide) != 0; });
-        QPen pen(toQColor(poly.outline), 1);
-        pen.setJoinStyle(Qt::MiterJoin);
+        // The sides that carry `bits`, stroked in one colour.
+        auto stroke = [&](std::uint8_t bits, Color color) {
+            QPainterPath sides;
+            for (std::size_t k = 0; k < n; ++k) {
+                if (!(poly.sides[k] & bits)) continue;
+                if (sides.elementCount() == 0 || sides.currentPosition() != at(k)) sides.moveTo(at(k));
+                sides.lineTo(at(k + 1));
+            }
+            if (sides.elementCount() == 0) return;
+            QPen pen(toQColor(color), 1);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p_.setPen(pen);
+            p_.setBrush(Qt::NoBrush);
+            p_.drawPath(sides);
+        };
         p_.setBrush(QBrush(toQColor(poly.fill)));
         if (poly.outlined && whole) {
             // Uncut: drawn as the display list draws a facet.
+            QPen pen(toQColor(poly.outline), 1);
+            pen.setJoinStyle(Qt::MiterJoin);
             p_.setPen(pen);
             p_.drawPath(fill);
-            return;
+        } else {
+            p_.setPen(Qt::NoPen);
+            p_.drawPath(fill);
+            // The outline on every side the piece keeps of its polygon.
+            if (poly.outlined) stroke(kOutlineSide, poly.outline);
         }
-        p_.setPen(Qt::NoPen);
-        p_.drawPath(fill);
-        // The outline where the polygon has one (every side it keeps), else
-        // its grid lines.
-        const std::uint8_t drawn = poly.outlined ? kOutlineSide : kGridSide;
-        QPainterPath sides;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (!(poly.sides[k] & drawn)) continue;
-            if (sides.elementCount() == 0 || sides.currentPosition() != at(k)) sides.moveTo(at(k));
-            sides.lineTo(at(k + 1));
-        }
-        if (sides.elementCount() == 0) return;
-        p_.setPen(pen);
-        p_.setBrush(Qt::NoBrush);
-        p_.drawPath(sides);
+        // The grid lines over it.
+        stroke(kGridSide, poly.edgeColor);
     }
 
     void segment(const SplitSegment& s) {
