@@ -42,6 +42,10 @@ public:
             where_[p] = size_;
             ++size_;
         }
+        if (Distinct(n)) {
+            Place(q, n);
+            return;
+        }
         for (int k = size_ / 2 - 1; k >= 0; --k) SiftDown(k);
 
         bool moved = false;
@@ -58,13 +62,34 @@ public:
             where_[m] = k;
             SiftDown(k);
         }
-        if (!moved) return;
-        placed_.resize(slots);
+        if (moved) Place(q, n);
+    }
+
+private:
+    // Without two equal depths the selection sort leaves the NaN records
+    // where they are and puts the others, farthest first, in the remaining
+    // positions: a plain sort of the depths gives that order at once. Equal
+    // depths leave an order that only the replay finds.
+    bool Distinct(int n) {
+        byDepth_.clear();
+        for (int k = 0; k < size_; ++k) byDepth_.push_back({depth_[heap_[k]], heap_[k]});
+        std::sort(byDepth_.begin(), byDepth_.end(),
+                  [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first > b.first; });
+        for (std::size_t k = 1; k < byDepth_.size(); ++k)
+            if (byDepth_[k].first == byDepth_[k - 1].first) return false;
+        std::size_t next = 0;
+        for (int p = 1; p <= n; ++p)
+            if (!std::isnan(depth_[p])) record_[p] = byDepth_[next++].second;
+        return true;
+    }
+
+    // The records in the order record_ gives.
+    void Place(QuadList& q, int n) {
+        placed_.resize(static_cast<std::size_t>(n) + 1);
         for (int p = 1; p <= n; ++p) placed_[p] = q[record_[p]];
         std::copy(placed_.begin() + 1, placed_.begin() + n + 1, q.begin() + 1);
     }
 
-private:
     bool Before(int a, int b) const {
         const double da = depth_[a];
         const double db = depth_[b];
@@ -103,6 +128,7 @@ private:
     // By position: the depth there and the number of the record it holds.
     std::vector<double> depth_ = std::vector<double>(MaxQuads + 1);
     std::vector<int> record_ = std::vector<int>(MaxQuads + 1);
+    std::vector<std::pair<double, int>> byDepth_;
     QuadList placed_;
 };
 
