@@ -5,6 +5,7 @@ namespace vemlo {
 void ResultTable::reset(const CompiledFormula& f) {
     usable_ = false;
     reads_ = 0;
+    hits_ = misses_ = 0;
     // A text that does not compile is read by Parse each time: not kept.
     if (!f.Valid()) return;
     bool read[Variables::Count] = {};

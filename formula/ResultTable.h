@@ -9,7 +9,8 @@
 ///
 /// The table belongs to one caller for one drawing (it is no shared state):
 /// a fixed number of slots, each point hashed to one of them, a newer point
-/// taking the slot of an older one.
+/// taking the slot of an older one. A caller whose points seldom come again
+/// (a space curve) soon stops looking.
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,9 @@ public:
     static constexpr std::size_t kSlots = std::size_t{1} << 12;
     /// Formulas reading more letters than this are not kept.
     static constexpr int kMaxKeys = 4;
+    /// After this many points not found, a table that found fewer than a
+    /// quarter as many is given up.
+    static constexpr int kProbe = 2048;
 
     /// Empties the table and keys it by the letters f reads.
     void reset(const CompiledFormula& f);
@@ -38,8 +42,12 @@ public:
         key(v);
         if (slots_.empty()) return nullptr;
         Slot& s = slots_[slot_];
-        if (s.filled && std::memcmp(s.key, key_, sizeof(std::uint64_t) * static_cast<std::size_t>(reads_)) == 0)
+        if (s.filled && std::memcmp(s.key, key_, sizeof(std::uint64_t) * static_cast<std::size_t>(reads_)) == 0) {
+            ++hits_;
             return &s.result;
+        }
+        // A caller that seldom meets a point again (a curve) stops keeping.
+        if (++misses_ == kProbe && hits_ < kProbe / 4) usable_ = false;
         return nullptr;
     }
     /// Keeps r for the letters of v (the point `find` was last asked about).
@@ -80,6 +88,7 @@ private:
 
     bool usable_ = false;
     bool second_ = false;
+    int hits_ = 0, misses_ = 0;
     int reads_ = 0;
     std::array<std::uint8_t, kMaxKeys> letters_{};
     std::uint64_t key_[kMaxKeys] = {};
