@@ -20,41 +20,79 @@ int ClampCount(int n) { return std::clamp(n, 0, MaxQuads); }
 // by an indexed max-heap over the positions of the non-NaN records still
 // unplaced. The heap is keyed by (depth, lower position first); the record
 // that a step swaps out of position i moves to position m, so its entry is
-// renumbered and sifted down.
+// renumbered and sifted down. The replay moves only the records' numbers and
+// depths, kept side by side in small arrays; the records themselves are put
+// in their places once, at the end.
 class OrderHeap {
 public:
     void Run(QuadList& q, int n) {
-        q_ = &q;
         size_ = 0;
-        if (heap_.size() < static_cast<std::size_t>(n) + 1) {
-            heap_.resize(static_cast<std::size_t>(n) + 1);
-            where_.resize(static_cast<std::size_t>(n) + 1);
+        const auto slots = static_cast<std::size_t>(n) + 1;
+        if (heap_.size() < slots) {
+            heap_.resize(slots);
+            where_.resize(slots);
+            depth_.resize(slots);
+            record_.resize(slots);
         }
         for (int p = 1; p <= n; ++p) {
-            if (std::isnan(q[p].Depth)) continue;
+            depth_[p] = q[p].Depth;
+            record_[p] = p;
+            if (std::isnan(depth_[p])) continue;
             heap_[size_] = p;
             where_[p] = size_;
             ++size_;
         }
+        if (Distinct(n)) {
+            Place(q, n);
+            return;
+        }
         for (int k = size_ / 2 - 1; k >= 0; --k) SiftDown(k);
 
+        bool moved = false;
         for (int i = 1; i < n; ++i) {
-            if (std::isnan(q[i].Depth)) continue;
+            if (std::isnan(depth_[i])) continue;
             const int m = heap_[0];
             PopRoot();
             if (m == i) continue;
-            Switch(q[m], q[i]);
+            std::swap(depth_[m], depth_[i]);
+            std::swap(record_[m], record_[i]);
+            moved = true;
             const int k = where_[i];
             heap_[k] = m;
             where_[m] = k;
             SiftDown(k);
         }
+        if (moved) Place(q, n);
     }
 
 private:
+    // Without two equal depths the selection sort leaves the NaN records
+    // where they are and puts the others, farthest first, in the remaining
+    // positions: a plain sort of the depths gives that order at once. Equal
+    // depths leave an order that only the replay finds.
+    bool Distinct(int n) {
+        byDepth_.clear();
+        for (int k = 0; k < size_; ++k) byDepth_.push_back({depth_[heap_[k]], heap_[k]});
+        std::sort(byDepth_.begin(), byDepth_.end(),
+                  [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first > b.first; });
+        for (std::size_t k = 1; k < byDepth_.size(); ++k)
+            if (byDepth_[k].first == byDepth_[k - 1].first) return false;
+        std::size_t next = 0;
+        for (int p = 1; p <= n; ++p)
+            if (!std::isnan(depth_[p])) record_[p] = byDepth_[next++].second;
+        return true;
+    }
+
+    // The records in the order record_ gives.
+    void Place(QuadList& q, int n) {
+        placed_.resize(static_cast<std::size_t>(n) + 1);
+        for (int p = 1; p <= n; ++p) placed_[p] = q[record_[p]];
+        std::copy(placed_.begin() + 1, placed_.begin() + n + 1, q.begin() + 1);
+    }
+
     bool Before(int a, int b) const {
-        const double da = (*q_)[a].Depth;
-        const double db = (*q_)[b].Depth;
+        const double da = depth_[a];
+        const double db = depth_[b];
         return da > db || (da == db && a < b);
     }
 
@@ -84,10 +122,14 @@ private:
         Place(k, p);
     }
 
-    QuadList* q_ = nullptr;
     int size_ = 0;
     std::vector<int> heap_ = std::vector<int>(MaxQuads + 1);
     std::vector<int> where_ = std::vector<int>(MaxQuads + 1);
+    // By position: the depth there and the number of the record it holds.
+    std::vector<double> depth_ = std::vector<double>(MaxQuads + 1);
+    std::vector<int> record_ = std::vector<int>(MaxQuads + 1);
+    std::vector<std::pair<double, int>> byDepth_;
+    QuadList placed_;
 };
 
 // One ordering runs at a time, on the GUI thread; the scratch is kept for the run.

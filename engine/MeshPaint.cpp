@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -24,6 +25,47 @@ PaintEnd StopAt(GraphState& g, const MeshCell& cell) {
     return PaintEnd::Stopped;
 }
 
+// Where the corners of the cells fall in the image. The next cell of a
+// column shares its first two corners with the last two of the cell before
+// (the same points, bit for bit), so those are placed once.
+class CornerPlaces {
+public:
+    explicit CornerPlaces(const GraphState& g) : g_(g) {}
+    std::optional<PointType> at(const MeshCell& cell, int i) {
+        const Vec3& p = cell.corners[i];
+        // Corner 1 is the last cell's corner 4, corner 2 its corner 3.
+        const int shared = i == 0 ? 3 : (i == 1 ? 2 : -1);
+        std::optional<PointType> q;
+        if (shared >= 0 && known_[shared] && Same(p, last_->corners[shared]))
+            q = places_[shared];
+        else
+            q = ShapeFinite(g_, p.x, p.y, p.z);
+        if (i >= 2) {
+            now_[i] = q;
+            nowKnown_[i] = true;
+        }
+        return q;
+    }
+    /// After the corners of `cell` were asked for (all, or up to the first
+    /// that cannot be placed): its corners 3 and 4, where they were placed,
+    /// are the ones the next cell may share.
+    void next(const MeshCell& cell) {
+        for (int i = 2; i < 4; ++i) {
+            places_[i] = now_[i];
+            known_[i] = nowKnown_[i];
+            nowKnown_[i] = false;
+        }
+        last_ = &cell;
+    }
+
+private:
+    static bool Same(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+    const GraphState& g_;
+    const MeshCell* last_ = nullptr;
+    std::optional<PointType> places_[4], now_[4];
+    bool known_[4] = {false, false, false, false}, nowKnown_[4] = {false, false, false, false};
+};
+
 // The cells in the walk's order into q[1..k]: a cell is placed corner by
 // corner (one that cannot be placed skips it), given its depth from the eye
 // and its colour, and stored unless Cut was met in it; once the store is full
@@ -35,6 +77,7 @@ PaintEnd ColourCells(GraphState& g, const GraphMesh& m, QuadList& q, int& k, std
     std::vector<FacetHeight> heights;
     std::vector<FacetHeight>* byHeight = g.ColorByHeight ? &heights : nullptr;
     PolyRecord& f = g.Polys;
+    CornerPlaces places(g);
     k = 0;
     for (std::size_t ci = 0; ci < m.cells.size(); ++ci) {
         const MeshCell& cell = m.cells[ci];
@@ -44,11 +87,11 @@ PaintEnd ColourCells(GraphState& g, const GraphMesh& m, QuadList& q, int& k, std
         bool placed = true;
         for (int i = 1; i <= 4 && placed; ++i) {
             if (cell.stop == kCornerStop[i - 1]) return StopAt(g, cell);
-            const Vec3& p = cell.corners[i - 1];
-            const std::optional<PointType> pt = ShapeFinite(g, p.x, p.y, p.z);
+            const std::optional<PointType> pt = places.at(cell, i - 1);
             placed = pt.has_value();
             if (placed) f.Corners[i] = *pt;
         }
+        places.next(cell);
         if (!placed) continue;
         if (cell.stop == CellStop::Centre) return StopAt(g, cell);
         const double ex = cell.centre.x - e.E.x, ey = cell.centre.y - e.E.y, ez = cell.centre.z - e.E.z;

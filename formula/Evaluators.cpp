@@ -15,9 +15,14 @@ double FormulaEvaluator::Run(FormulaState& s, const EvaluatorRule& rule) {
     const std::string& text = s.*rule.formula;
     const Variables v = VariablesOf(s);
     if (s.ReferenceParse) return Report(s, ParseAt(text, v, rule.withZ), rule);
-    if (!formula_ || formula_->WithZ() != rule.withZ || formula_->Text() != text)
+    if (!formula_ || formula_->WithZ() != rule.withZ || formula_->Text() != text) {
         formula_ = std::make_unique<const CompiledFormula>(text, rule.withZ);
-    return Report(s, formula_->Evaluate(v), rule);
+        results_.reset(*formula_);
+    }
+    if (const FormulaResult* kept = results_.find(v)) return Report(s, *kept, rule);
+    const FormulaResult r = formula_->Evaluate(v);
+    results_.keep(r);
+    return Report(s, r, rule);
 }
 
 namespace {

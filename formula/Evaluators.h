@@ -11,6 +11,7 @@
 
 #include "formula/Compiled.h"
 #include "formula/FormulaState.h"
+#include "formula/ResultTable.h"
 
 namespace vemlo {
 
@@ -36,9 +37,11 @@ inline constexpr EvaluatorRule RuleFI{&FormulaState::SFunc, true, true, true};
 double Report(FormulaState& s, const FormulaResult& r, const EvaluatorRule& rule);
 
 /// One caller's compiled copy of a formula of the state: compiled at the
-/// first evaluation and again only when the state's text changes. The
-/// compiled formula itself never changes; this object belongs to one caller
-/// (one drawing), so it needs no lock.
+/// first evaluation and again only when the state's text changes, with the
+/// caller's table of the results it gave (a point met again is looked up, not
+/// evaluated: the same value and flags). The compiled formula itself never
+/// changes; this object belongs to one caller (one drawing), so it needs no
+/// lock.
 class FormulaEvaluator {
 public:
     /// The formula of rule at the variables of s, through Parse when s asks
@@ -47,6 +50,7 @@ public:
 
 private:
     std::unique_ptr<const CompiledFormula> formula_;
+    ResultTable results_;
 };
 
 double FS(FormulaState& s, double x, double y);

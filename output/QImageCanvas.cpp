@@ -190,18 +190,23 @@ void QImageCanvas::lineTo(int x, int y) {
                 pos_ = {x, y};
                 return;
             }
-            QPainter& p = painter();
-            QPen pen(toQColor(penColor_), penWidth_, qtPenStyle(penStyle_), Qt::RoundCap, Qt::RoundJoin);
-            p.setPen(pen);
-            painterPen_ = Drawn{};
-            // A wide line of no length paints nothing in Qt; the pen's dot must still show.
-            if (pos_.x == x && pos_.y == y)
-                p.drawPoint(x, y);
-            else
-                p.drawLine(clampForQt(pos_.x), clampForQt(pos_.y), clampForQt(x), clampForQt(y));
+            wideLine(x, y);
         }
     }
     pos_ = {x, y};
+}
+
+void QImageCanvas::wideLine(int x, int y) {
+    const QImage::Format f = image_.format();
+    const bool rows32 =
+        f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+    if (penStyle_ == TPenStyle::Solid && rows32 && image_.devicePixelRatio() == 1.0 &&
+        stamps_.draw(image_, pos_.x, pos_.y, x, y, penWidth_, toQColor(penColor_).rgb()))
+        return;
+    QPainter& p = painter();
+    LineStamps::paint(p, clampForQt(pos_.x), clampForQt(pos_.y), clampForQt(x), clampForQt(y),
+                      QPen(toQColor(penColor_), penWidth_, qtPenStyle(penStyle_), Qt::RoundCap, Qt::RoundJoin));
+    painterPen_ = Drawn{};
 }
 
 bool QImageCanvas::scanFill(const PointType* pts, int n) {

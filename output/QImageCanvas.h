@@ -1,6 +1,7 @@
 #pragma once
 /// The engine's Canvas on a QImage: pen, brush and font state, lines drawn
-/// pixel by pixel (the end point excluded, as Canvas says), filled
+/// pixel by pixel (the end point excluded, as Canvas says), short wide
+/// solid lines set from the painter's own pixels kept by LineStamps, filled
 /// polygons with a solid one-pixel outline or none by ScanFill where it
 /// gives QPainter's pixels, other polygons and text through QPainter, never
 /// antialiased.
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "engine/Canvas.h"
+#include "output/LineStamps.h"
 
 class QFont;
 
@@ -78,6 +80,8 @@ private:
     void polygonPenAndBrush(QPainter& p);
     void plot(int x, int y, QRgb rgb);
     void thinLine(int x0, int y0, int x1, int y1);
+    /// A line of a solid pen wider than one pixel, from the pen position.
+    void wideLine(int x, int y);
 
     QImage& image_;
     std::unique_ptr<QPainter> painter_;
@@ -99,6 +103,7 @@ private:
         int style = -1;  // -1: not known
     };
     Drawn painterPen_, painterBrush_;
+    LineStamps stamps_;
 };
 
 }  // namespace vemlo

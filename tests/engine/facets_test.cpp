@@ -106,6 +106,17 @@ TEST_F(FacetsTest, MatchesTheSelectionSortOnRandomLists) {
             if (HasFatalFailure()) return;
         }
     }
+    // Depths that never repeat, with NaNs among them or not.
+    std::uniform_real_distribution<double> real(0, 1000);
+    std::uniform_int_distribution<int> pct(0, 99);
+    for (int n : {2, 3, 17, 640, 6400}) {
+        for (int nanPercent : {0, 10}) {
+            std::vector<double> d(n);
+            for (double& v : d) v = pct(rng) < nanPercent ? kNaN : real(rng);
+            ExpectSameOrder(d);
+            if (HasFatalFailure()) return;
+        }
+    }
     for (int n : {1000, 4097, 6399, 6400}) {
         for (int distinct : {2, 100000}) {
             for (int special : {0, 5, 60}) {

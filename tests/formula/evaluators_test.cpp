@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "formula/Evaluators.h"
+#include "formula/Parser.h"
 
 namespace vemlo {
 namespace {
@@ -100,6 +103,44 @@ TEST(Evaluators, FormulaChangesAreSeen) {
     EXPECT_EQ(Call(Modes[0], s, "#+$", 1, 2), 3.0);
     EXPECT_EQ(Call(Modes[0], s, "#-$", 1, 2), -1.0);
     EXPECT_EQ(Call(Modes[0], s, "#+$", 5, 2), 7.0);
+}
+
+// One caller's evaluator keeps what its formula gave at the points it met:
+// every point asked again, in any order, gives the value and flags a fresh
+// evaluation gives, bit for bit; points that differ only by the sign of a
+// zero or the payload of a NaN are told apart, a changed text or parameter
+// is seen, and formulas reading more letters than the table keys by still
+// evaluate right.
+TEST(Evaluators, AKeptResultIsTheFreshOne) {
+    const double nan2 = -std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> points = {0.0, -0.0, 1.0, -1.0, 0.5, 1e300, -1e-300, 2.0, 3.0,
+                                        std::numeric_limits<double>::infinity(),
+                                        std::numeric_limits<double>::quiet_NaN(), nan2};
+    const char* texts[] = {"(2*x^2+3*y^2)*Exp(1-x^2-y^2)", "1/x+Cut(y)", "Ln(x*y)+Sqrt(y)", "x/y",
+                           "x+y*a+b*c+d*e+f", "7", "x+*"};
+    FormulaState s;
+    s.A = 2, s.B = 3, s.C = 5, s.D = 7, s.E = 11, s.F = 13;
+    FormulaEvaluator kept;
+    for (const char* text : texts) {
+        s.SFunc = text;
+        for (int pass = 0; pass < 3; ++pass) {
+            if (pass == 2) s.A = -s.A;  // a parameter is a letter of the key too
+            for (std::size_t i = 0; i < points.size() * points.size(); ++i) {
+                // Forwards, then backwards: each point is met again.
+                const std::size_t k = pass == 1 ? points.size() * points.size() - 1 - i : i;
+                s.X = points[k / points.size()];
+                s.Y = points[k % points.size()];
+                const FormulaResult want = ParseAt(text, VariablesOf(s));
+                s.CutCalled = false;
+                const double got = kept.Run(s, RuleCN);
+                SCOPED_TRACE(std::string(text) + " at " + std::to_string(k) + ", pass " + std::to_string(pass));
+                EXPECT_EQ(std::memcmp(&got, &want.value, sizeof got), 0) << got << " " << want.value;
+                EXPECT_EQ(s.MathError, want.mathError);
+                EXPECT_EQ(s.TokenError, want.tokenError);
+                EXPECT_EQ(s.CutCalled, want.cutCalled);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -341,6 +341,9 @@ QString GraphFileCommands::RecoveryFile() {
 
 void GraphFileCommands::WriteRecovery(const QByteArray& text) {
     if (text == recoveryWritten_) return;
+    constexpr int kRecoveryMs = 1000;
+    if (sinceRecovery_.isValid() && sinceRecovery_.elapsed() < kRecoveryMs) return;
+    sinceRecovery_.start();
     QDir().mkpath(QFileInfo(RecoveryFile()).absolutePath());
     QString error;
     // A copy that cannot be written is tried again at the next change.
@@ -350,6 +353,8 @@ void GraphFileCommands::WriteRecovery(const QByteArray& text) {
 }
 
 void GraphFileCommands::RemoveRecovery() {
+    // Without a copy, the next change is written at once.
+    sinceRecovery_.invalidate();
     if (recoveryWritten_.isNull() && !QFile::exists(RecoveryFile())) return;
     QFile::remove(RecoveryFile());
     QFile::remove(RecoveryNameFile());

@@ -15,6 +15,7 @@
 /// or saving removes it, and the next start offers to restore one it finds.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QObject>
@@ -105,6 +106,10 @@ private:
     QByteArray baseline_;
     QJsonObject keptAside_;
     QByteArray recoveryWritten_;
+    /// Since the recovery copy was last written: it is written at most once a
+    /// second (the second's check writes what came meanwhile), so a run of
+    /// arrow presses or drag steps does not wait for the disk each time.
+    QElapsedTimer sinceRecovery_;
     bool changed_ = false;
     QTimer timer_;
 };
