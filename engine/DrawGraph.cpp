@@ -18,7 +18,7 @@ void DrawGraph(GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
     if (r.transform) UpdateView(g);
     g.Drawing = true;
     const bool build = g.FunctionCalled || r.evenUncalled;
-    if (build) {
+    if (build && r.surface) {
         KeptMesh once;
         DrawMesh(g, c, h, r.mesh ? *r.mesh : once, r.fresh || !r.mesh, r.path);
     }
