@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPixmap>
@@ -90,14 +90,14 @@ void ScenePanel::Refresh() {
         Row r;
         r.box = new QWidget(inner_);
         r.box->setObjectName(Name("SceneRow", i));
-        auto* line = new QHBoxLayout(r.box);
-        line->setContentsMargins(2, 2, 2, 2);
+        // The name on its own line, so a long formula shows; the buttons under it.
+        auto* grid = new QGridLayout(r.box);
+        grid->setContentsMargins(2, 2, 2, 2);
         r.shown = new QCheckBox(r.box);
         r.shown->setObjectName(Name("SceneShown", i));
         r.name = new QLabel(r.box);
         r.name->setObjectName(Name("SceneName", i));
         r.name->setTextFormat(Qt::PlainText);
-        r.name->setMinimumWidth(60);
         r.name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         r.upper = new QPushButton(vemlo::Tr("Upper"), r.box);
         r.upper->setObjectName(Name("SceneUpper", i));
@@ -105,11 +105,14 @@ void ScenePanel::Refresh() {
         r.under->setObjectName(Name("SceneUnder", i));
         r.remove = new QPushButton(vemlo::Tr("Remove"), r.box);
         r.remove->setObjectName(Name("SceneRemove", i));
-        line->addWidget(r.shown);
-        line->addWidget(r.name, 1);
-        line->addWidget(r.upper);
-        line->addWidget(r.under);
-        line->addWidget(r.remove);
+        grid->addWidget(r.shown, 0, 0);
+        grid->addWidget(r.name, 0, 1, 1, 3);
+        grid->addWidget(r.upper, 1, 1);
+        grid->addWidget(r.under, 1, 2);
+        grid->addWidget(r.remove, 1, 3);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(2, 1);
+        grid->setColumnStretch(3, 1);
         connect(r.shown, &QCheckBox::clicked, this, [this, i](bool on) { Show(i, on); });
         connect(r.upper, &QPushButton::clicked, this, [this, i] { PickUpper(i, true); });
         connect(r.under, &QPushButton::clicked, this, [this, i] { PickUpper(i, false); });
