@@ -134,6 +134,13 @@ void Scene::Add(const GraphSettings& s, bool visible) {
 
 void Scene::SetCurrent(int i) { current_ = i >= 0 && i < size() ? i : -1; }
 
+Scene Scene::Unpainted() const {
+    Scene s;
+    for (const auto& g : graphs_) s.Add(g->settings, g->visible);
+    s.current_ = current_;
+    return s;
+}
+
 namespace {
 
 /// The graphs of the scene in order, the current one (when `current`) from

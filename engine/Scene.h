@@ -74,6 +74,9 @@ public:
     void Add(const GraphSettings& s, bool visible);
     /// Makes graph i the current one (-1: none).
     void SetCurrent(int i);
+    /// The same graphs, shown or hidden, and the same current one, without
+    /// their kept meshes: for a picture drawn apart from the window.
+    Scene Unpainted() const;
 
 private:
     std::vector<std::unique_ptr<SceneGraph>> graphs_;

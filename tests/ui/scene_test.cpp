@@ -89,6 +89,10 @@ TEST_F(SceneTest, ATurnRepaintsEveryGraphInTheOrderDrawn) {
         EXPECT_GT(Count(turned, kBowl), kSeen);
         EXPECT_GT(Count(turned, kFlat), kSeen);
     }
+    // The picture saved at a scale draws the whole scene too.
+    const QImage scaled = VemloScrn1->ScaledGraphPicture(2);
+    EXPECT_GT(Count(scaled, kBowl), 4 * kSeen);
+    EXPECT_GT(Count(scaled, kFlat), 4 * kSeen);
     // The bowl keeps the settings it was drawn with; the current graph the window's.
     EXPECT_EQ(scene.at(0).settings.SFunc, "x^2+y^2");
     EXPECT_EQ(scene.at(0).settings.AColor, kBowl.upper);
