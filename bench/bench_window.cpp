@@ -166,6 +166,25 @@ BENCHMARK_CAPTURE(BM_WindowSurface, clear_draw, Command::ClearAndDraw)
     ->Arg(40)
     ->Arg(80)
     ->Unit(benchmark::kMillisecond);
+// A turn of a scene of two 80 x 80 surfaces: the bowl of Surface(80), then
+// a saddle drawn over it; one press of the right arrow repaints both.
+void BM_WindowSceneOfTwo80(benchmark::State& state) {
+    SetUp(Surface(80));
+    vemlo::GraphState& g = vemlo::VemloScrn1->Graph();
+    g.SFunc = "(x^2-y^2)/4";
+    UntilPainted([] { VemloScrn1->DrawButn2->click(); });
+    double gap = 0;
+    for (auto _ : state) {
+        GapMeter meter;
+        UntilPainted([] { VemloScrn1->Arrow4->click(); });
+        gap = std::max(gap, meter.longestMs());
+    }
+    state.counters["max_gap_ms"] = gap;
+    state.counters["graphs"] = VemloScrn1->Scene1.size();
+    if (g.FuncError) state.SkipWithError("a formula failed");
+}
+BENCHMARK(BM_WindowSceneOfTwo80)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(BM_WindowTorus80, draw, Command::Draw)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowTorus80, arrow, Command::Arrow)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowTorus80, clear_draw, Command::ClearAndDraw)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@ add_executable(builder_tests
   implicit_extras_test.cpp
   critical_points_test.cpp
   kept_mesh_test.cpp
+  scene_test.cpp
   mesh_test.cpp
 )
 target_link_libraries(builder_tests PRIVATE vemlo_engine GTest::gtest_main)

@@ -23,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const vemlo::GraphFileContent& s = *first.settings;
-    const QByteArray written = vemlo::WriteGraphFile(*s.graph, s.switches, s.keptAside);
+    const QByteArray written = vemlo::WriteGraphFile(*s.graph, s.switches, s.keptAside, s.scene);
     const vemlo::GraphFileResult again = vemlo::ReadGraphFile(written);
     Check(again.ok());
     Check(again.settings->switches == s.switches);
-    Check(vemlo::WriteGraphFile(*again.settings->graph, again.settings->switches, again.settings->keptAside) ==
+    Check(vemlo::WriteGraphFile(*again.settings->graph, again.settings->switches, again.settings->keptAside, again.settings->scene) ==
           written);
     return 0;
 }

@@ -6,7 +6,9 @@
 // modes 2, 3 and 4, "implicit" the implicit surface of the start menu's button
 // 6; "listing" shows the value listing of "draw" with a few lines selected. A
 // graph file (NAME.vemlo) is opened instead of pressing "1".
-// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|sliders|NAME.vemlo]
+// "scene" draws x^2+y^2, then the plane z = 2 in other colours, opens the
+// panel of the graphs in the picture and turns the view once.
+// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|sliders|scene|NAME.vemlo]
 // (under a display, e.g. xvfb-run)
 #include <QApplication>
 #include <QDialog>
@@ -66,6 +68,7 @@ const Sample kSamples[] = {
     {"listing", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"heights", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"sliders", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(a-x^2-y^2)+b")}}},
+    {"scene", "btnChoice1", {{"Edit1", QStringLiteral("x^2+y^2")}}},
     {"cone", "btnChoice2", {{"Edit1", QStringLiteral("2-r/2")}}},
     {"helix",
      "btnChoice3",
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 ||
         !(Is(which, "main") || Is(which, "start") || Is(which, "help") || drawing || graphFile)) {
         std::fputs("usage: vemlo_screenshot OUT.png "
-                   "[main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|sliders|NAME.vemlo]\n",
+                   "[main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|sliders|scene|NAME.vemlo]\n",
                    stderr);
         return 2;
     }
@@ -132,6 +135,15 @@ int main(int argc, char** argv) {
                 VemloScrn1->ParameterSliders1->trigger();
                 VemloScrn1->Params->Slider(1)->setValue(60);
                 VemloScrn1->Params->Slider(2)->setValue(40);
+            }
+            if (Is(which, "scene")) {
+                vemlo::GraphState& G = VemloScrn1->Graph();
+                G.SFunc = "2";
+                G.AColor = G.DrawColor[1];
+                G.UColor = G.DrawColor[9];
+                VemloScrn1->DrawButn2->click();
+                VemloScrn1->SceneGraphs1->trigger();
+                VemloScrn1->Arrow4->click();
             }
             if (Is(which, "listing")) {
                 VemloScrn1->ListFunctionValues1->trigger();

@@ -21,8 +21,15 @@ namespace vemlo {
 
 QImage TVemloScrn1::ScaledGraphPicture(int scale) const {
     GraphState copy = Graph();
+    // The scene's other graphs under the current one.
+    Scene others = Scene1.Unpainted();
+    const auto under = [&copy, &others](Canvas& c) {
+        NullHost host;
+        UpdateView(copy);
+        PaintOthers(others, copy, c, host, DrawRequest{});
+    };
     return DrawGraphPicture(copy, Image1->width() * scale, Image1->height() * scale, EvalPath::Compiled,
-                            DrawBox1->isChecked(), nullptr, nullptr, 2, scale);
+                            DrawBox1->isChecked(), nullptr, nullptr, 2, scale, nullptr, under);
 }
 
 bool TVemloScrn1::FitAndRedraw() {
