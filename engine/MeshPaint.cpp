@@ -34,7 +34,8 @@ PaintEnd PaintCells(GraphState& g, Canvas& c, const GraphMesh& m, EvalPath path)
     std::vector<FacetHeight>* byHeight = g.ColorByHeight ? &heights : nullptr;
     PolyRecord& f = g.Polys;
     int k = 0;
-    for (const MeshCell& cell : m.cells) {
+    for (std::size_t index = 0; index < m.cells.size(); ++index) {
+        const MeshCell& cell = m.cells[index];
         if (k >= MaxQuads) break;
         if (cell.stop == CellStop::Test) return StopAt(g, cell);
         if (cell.skipped) continue;
@@ -56,6 +57,7 @@ PaintEnd PaintCells(GraphState& g, Canvas& c, const GraphMesh& m, EvalPath path)
         if (cell.stop == CellStop::Colour) return StopAt(g, cell);
         if (CellColour(g, m.colour, cell.shade, e, fill) == Verdict::Stop) return PaintEnd::Stopped;
         f.FillColor = fill;
+        f.Cell = static_cast<std::int32_t>(index);
         if (!cell.cut) {
             g.Quads[++k] = f;
             // The colours leave the angle of a shaded facet in NormAngle.

@@ -23,6 +23,11 @@ struct SeenFacet {
     std::array<std::array<double, 2>, 4> param{};
 };
 
+/// Whether pixel (px, py) lies inside or on the outline of the polygon of the
+/// first n corners of p: the outline is painted with the fill, so a pixel on
+/// an edge belongs to the facet.
+bool OutlineHolds(const std::array<PointType, 4>& p, int n, int px, int py);
+
 /// A point of the surface: where it is, its parameters, and which of the
 /// painted facets it lies on (its index in the painted list).
 struct SurfacePoint {
