@@ -27,6 +27,7 @@ void DrawGraph(GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
     if (g.PlaneDraw) EditPlane(g, c, h);
     if (g.LineDraw) EditLine(g, c, h);
     if (r.critical) DrawCriticalPoints(g, c, *r.critical);
+    if (r.pinned && !r.pinned->empty()) DrawPinnedPoints(g, c, *r.pinned);
     if (r.drawBox) BoxIt(g, c, true, r.path);
 }
 
