@@ -27,6 +27,9 @@ struct Reading {
     bool curve = false;
     Vec3 at;
     double u = 0, v = 0;
+    friend bool operator==(const Reading& a, const Reading& b) {
+        return a.choice == b.choice && a.curve == b.curve && a.at == b.at && a.u == b.u && a.v == b.v;
+    }
 };
 
 /// A node of the parameter grid (column i along the first parameter, row j

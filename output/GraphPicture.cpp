@@ -30,7 +30,7 @@ private:
 
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
               DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1, int scale = 1,
-              KeptMesh* mesh = nullptr) {
+              KeptMesh* mesh = nullptr, const std::vector<PinnedPoint>* pins = nullptr) {
     FitGraphToImage(g, w, h);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(toQColor(g.BColor));
@@ -53,6 +53,7 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     request.path = path;
     request.drawBox = drawBox;
     request.mesh = mesh;
+    request.pinned = pins;
     DrawGraph(g, canvas, host, request);
     if (withAxes) Axes(g, canvas);
     imageCanvas.flush();
@@ -72,8 +73,9 @@ void FitGraphToImage(GraphState& g, int w, int h) {
 }
 
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
-                        ValueListing* listing, int penWidth, int scale, KeptMesh* mesh) {
-    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale, mesh);
+                        ValueListing* listing, int penWidth, int scale, KeptMesh* mesh,
+                        const std::vector<PinnedPoint>* pins) {
+    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale, mesh, pins);
 }
 
 QImage StartMenuPicture() {

@@ -4,11 +4,13 @@
 /// Used for the start menu's picture, the program's icon and the render tool.
 
 #include <QImage>
+#include <vector>
 
 #include "engine/Evaluate.h"
 #include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
 #include "engine/Listing.h"
+#include "engine/PinnedPoints.h"
 #include "output/DisplayList.h"
 
 namespace vemlo {
@@ -27,10 +29,10 @@ void FitGraphToImage(GraphState& g, int w, int h);
 /// caller passes w and h n times the size: pens and fonts are drawn n times
 /// as large, so the graph looks as at size w/n x h/n.
 /// With `mesh`, the graph's mesh is kept there: a second picture of the same
-/// settings only paints it.
+/// settings only paints it. With `pins`, the pinned points are marked on it.
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path = EvalPath::Compiled, bool drawBox = false,
                         DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1,
-                        int scale = 1, KeptMesh* mesh = nullptr);
+                        int scale = 1, KeptMesh* mesh = nullptr, const std::vector<PinnedPoint>* pins = nullptr);
 
 /// The start menu's picture: a shaded sample surface with its labelled axes.
 QImage StartMenuPicture();

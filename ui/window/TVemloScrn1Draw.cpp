@@ -17,6 +17,7 @@
 #include "ui/forms/Axes1.h"
 #include "ui/commands/CommandGuard.h"
 #include "ui/commands/CriticalPointsCommands.h"
+#include "ui/commands/ReadoutCommands.h"
 #include "ui/forms/Eqn1Dlg.h"
 #include "ui/forms/FuncVals.h"
 #include "engine/GraphState.h"
@@ -106,6 +107,7 @@ void TVemloScrn1::DrawOnce(bool fresh) {
     DrawRequest request = GraphRequest();
     request.fresh = fresh;
     DrawGraph(G, Image1->canvas(), Host1, request);
+    if (Readout) Readout->Took();
     DrawBtn->hide();
     if (IsGraphMode(G.Choice)) WriteFormulaLabels(FunctionLabels(G, false));
     ComposePictures();
@@ -123,6 +125,7 @@ DrawRequest TVemloScrn1::GraphRequest() {
     request.drawBox = DrawBox1->isChecked();
     if (const auto* critical = findChild<CriticalPointsCommands*>(QStringLiteral("CriticalPointsCommands")))
         request.critical = critical->MarksFor(Graph());
+    if (Readout) request.pinned = Readout->PinsFor(Graph());
     request.mesh = &Mesh1;
     return request;
 }

@@ -11,6 +11,7 @@
 #include "engine/GraphState.h"
 #include "engine/Modes.h"
 #include "ui/window/FormSet.h"
+#include "ui/commands/ReadoutCommands.h"
 #include "ui/kit/Keyboard.h"
 #include "ui/kit/Screen.h"
 #include "ui/window/TImage.h"
@@ -22,7 +23,8 @@ namespace vemlo {
 QImage TVemloScrn1::ScaledGraphPicture(int scale) const {
     GraphState copy = Graph();
     return DrawGraphPicture(copy, Image1->width() * scale, Image1->height() * scale, EvalPath::Compiled,
-                            DrawBox1->isChecked(), nullptr, nullptr, 2, scale);
+                            DrawBox1->isChecked(), nullptr, nullptr, 2, scale, nullptr,
+                            Readout ? Readout->PinsFor(copy) : nullptr);
 }
 
 bool TVemloScrn1::FitAndRedraw() {

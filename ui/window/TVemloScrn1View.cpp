@@ -11,6 +11,7 @@
 #include "engine/View.h"
 #include "ui/forms/ColorFm.h"
 #include "ui/commands/CommandGuard.h"
+#include "ui/commands/ReadoutCommands.h"
 #include "engine/GraphState.h"
 #include "engine/Modes.h"
 #include "ui/window/FormSet.h"
@@ -114,6 +115,7 @@ bool TVemloScrn1::RedrawTurned(const std::function<bool()>& carryOn) {
     DrawRequest request = GraphRequest();
     request.transform = false;
     DrawGraph(G, Image1->canvas(), Host1, request);
+    if (Readout) Readout->Took();
     cancelShown.stop();
     DrawBtn->hide();
     if (carryOn && !carryOn()) return false;

@@ -1,0 +1,65 @@
+// The point under the pointer over the 80 x 80 surface of the arrow
+// benchmarks: one query at a pixel of the surface and one over the
+// background (every facet's outline tried), and the hand-over a drawing
+// gives the readout (its cost on top of each arrow press).
+
+#include <benchmark/benchmark.h>
+
+#include "bench/RasterCanvas.h"
+#include "engine/DrawGraph.h"
+#include "engine/GraphReadout.h"
+#include "engine/Modes.h"
+#include "engine/View.h"
+
+namespace {
+
+constexpr int kWidth = 776, kHeight = 466;
+
+struct Drawn {
+    vemlo::GraphState g;
+    vemlo::KeptMesh mesh;
+    vemlo::GraphReadout readout;
+
+    Drawn() {
+        g.Choice = '1';
+        vemlo::ApplyModeDefaults(g, 1440, 900);
+        g.FLeft = 156;
+        g.FHi = 72;
+        g.FRight = g.FLeft + kWidth + 2;
+        g.FLo = g.FHi + kHeight + 2;
+        g.SFunc = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
+        g.DeltaX = g.DeltaY = 80;
+        g.FunctionCalled = true;
+        vemlo::bench::RasterCanvas canvas(kWidth, kHeight);
+        vemlo::NullHost host;
+        vemlo::DrawRequest request;
+        request.mesh = &mesh;
+        vemlo::DrawGraph(g, canvas, host, request);
+        readout.Take(g, mesh);
+    }
+};
+
+void Query(benchmark::State& state, bool background) {
+    Drawn d;
+    const vemlo::PointType centre = vemlo::Shape(d.g, 0, 0, 0);
+    const int px = background ? 1 : centre.x, py = background ? 1 : centre.y;
+    if (d.readout.At(px, py).has_value() == background) state.SkipWithError("the pixel is not where it was meant to be");
+    for (auto _ : state) benchmark::DoNotOptimize(d.readout.At(px, py));
+}
+
+void BM_ReadoutOnSurface80(benchmark::State& state) { Query(state, false); }
+void BM_ReadoutOverBackground80(benchmark::State& state) { Query(state, true); }
+
+void BM_ReadoutTake80(benchmark::State& state) {
+    Drawn d;
+    for (auto _ : state) {
+        d.readout.Take(d.g, d.mesh);
+        benchmark::DoNotOptimize(d.readout.Holds());
+    }
+}
+
+BENCHMARK(BM_ReadoutOnSurface80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadoutOverBackground80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadoutTake80)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
