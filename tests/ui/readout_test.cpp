@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "dialog_driver.h"
+#include "engine/PointMarks.h"
 #include "engine/View.h"
 #include "output/GraphFile.h"
 #include "output/QImageCanvas.h"
@@ -171,17 +172,24 @@ TEST_F(ReadoutUiTest, ShiftAndTheArrowsMoveACursorOverTheGridThatSpacePins) {
     Bowl();
     ReadoutCommands* r = Commands();
     const double theta = VemloScrn1->Graph().Theta;
+    VemloScrn1->activateWindow();
+    VemloScrn1->Image1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), VemloScrn1->Image1);
     Key(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_TRUE(r->Shown().startsWith("Cursor: x = -2.0000  y = -2.0000")) << r->Shown().toStdString();
     Key(Qt::Key_Right, Qt::ShiftModifier);
     Key(Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_TRUE(r->Shown().startsWith("Cursor: x = -1.8000  y = -1.8000")) << r->Shown().toStdString();
+    // One step of the grid each way.
+    const double at = -2 + 4 / VemloScrn1->Graph().DeltaX;
+    const QString text = QString::fromStdString(CoordinateText(at));
+    EXPECT_TRUE(r->Shown().startsWith("Cursor: x = " + text + "  y = " + text)) << r->Shown().toStdString();
     EXPECT_EQ(VemloScrn1->Graph().Theta, theta) << "the view did not turn";
     Key(Qt::Key_Space);
     ASSERT_EQ(r->Pins().size(), 1u);
-    EXPECT_NEAR(r->Pins()[0].at.z, 1.8 * 1.8 * 2, 1e-9);
+    EXPECT_NEAR(r->Pins()[0].at.z, 2 * at * at, 1e-9);
     Key(Qt::Key_Escape);
-    EXPECT_TRUE(r->Shown().isEmpty());
+    EXPECT_TRUE(r->Shown().isEmpty()) << r->Shown().toStdString();
 }
 
 }  // namespace

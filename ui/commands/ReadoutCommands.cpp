@@ -197,6 +197,15 @@ bool ReadoutCommands::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Leave:
             if (!cursor_) Hide();
             return false;
+        case QEvent::ShortcutOverride: {
+            // While the cursor is out, its keys are its own, Esc included
+            // (which Cancel Draw would take otherwise).
+            auto* e = static_cast<QKeyEvent*>(event);
+            const int k = e->key();
+            if (cursor_ && (k == Qt::Key_Escape || k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter))
+                e->accept();
+            return false;
+        }
         case QEvent::KeyPress: {
             const auto* e = static_cast<QKeyEvent*>(event);
             return Key(e->key(), e->modifiers());
