@@ -1,7 +1,8 @@
 // The point under the pointer over the 80 x 80 surface of the arrow
 // benchmarks: one query at a pixel of the surface and one over the
-// background (every facet's outline tried), and the hand-over a drawing
-// gives the readout (its cost on top of each arrow press).
+// background (every facet's outline tried), the first query after a drawing
+// (which places the facets' corners again), and the hand-over a drawing gives
+// the readout (its cost on top of each arrow press).
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +59,15 @@ void BM_ReadoutTake80(benchmark::State& state) {
     }
 }
 
+void BM_ReadoutFirstAfterDrawing80(benchmark::State& state) {
+    Drawn d;
+    for (auto _ : state) {
+        d.readout.Take(d.g, d.mesh);
+        benchmark::DoNotOptimize(d.readout.At(1, 1));
+    }
+}
+
+BENCHMARK(BM_ReadoutFirstAfterDrawing80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadoutOnSurface80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadoutOverBackground80)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadoutTake80)->Unit(benchmark::kMicrosecond);

@@ -34,25 +34,47 @@ void GraphReadout::Take(const GraphState& g, const KeptMesh& kept) {
     step_ = g.Step;
     kept_ = &kept;
     builds_ = kept.builds();
-    painted_.clear();
-    tsMade_ = nodesMade_ = false;
+    cells_.clear();
+    tsMade_ = nodesMade_ = placed_ = false;
     const GraphMesh& m = kept.mesh();
     if (m.kind != MeshKind::Cells) return;
     // The facets of this paint fill the store from its start, farthest first.
     const int n = std::min(FacetCount(g), static_cast<int>(g.Quads.size()) - 1);
     const auto cells = static_cast<std::int32_t>(m.cells.size());
-    painted_.reserve(static_cast<std::size_t>(n));
+    cells_.reserve(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k) {
-        const PolyRecord& q = g.Quads[static_cast<std::size_t>(k)];
-        if (q.Cell < 0 || q.Cell >= cells) break;
-        painted_.push_back({{q.Corners[1], q.Corners[2], q.Corners[3], q.Corners[4]}, q.Cell});
+        const std::int32_t cell = g.Quads[static_cast<std::size_t>(k)].Cell;
+        if (cell < 0 || cell >= cells) break;
+        cells_.push_back(cell);
+    }
+}
+
+void GraphReadout::Placed() const {
+    if (placed_) return;
+    placed_ = true;
+    painted_.clear();
+    const GraphMesh* m = mesh();
+    if (!m) return;
+    painted_.reserve(cells_.size());
+    // Each corner placed as the paint placed it, to the same pixel.
+    for (const std::int32_t c : cells_) {
+        const MeshCell& cell = m->cells[static_cast<std::size_t>(c)];
+        Painted p{{}, c};
+        bool placed = true;
+        for (std::size_t i = 0; i < 4 && placed; ++i) {
+            const std::optional<PointType> at = ShapeFinite(view_, cell.corners[i].x, cell.corners[i].y, cell.corners[i].z);
+            placed = at.has_value();
+            if (placed) p.image[i] = *at;
+        }
+        if (placed) painted_.push_back(p);
     }
 }
 
 void GraphReadout::Clear() {
     kept_ = nullptr;
+    cells_.clear();
     painted_.clear();
-    tsMade_ = nodesMade_ = false;
+    tsMade_ = nodesMade_ = placed_ = false;
 }
 
 const GraphMesh* GraphReadout::mesh() const {
@@ -101,6 +123,7 @@ std::optional<Reading> GraphReadout::At(int px, int py, double radius) const {
     }
     // From the front: the first facet whose outline holds the pixel answers,
     // with its corners looked up in the mesh.
+    Placed();
     for (std::size_t k = painted_.size(); k-- > 0;) {
         const Painted& p = painted_[k];
         if (!OutlineHolds(p.image, 4, px, py)) continue;

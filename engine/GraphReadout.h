@@ -4,9 +4,10 @@
 /// of a space curve. It also walks a cursor over the nodes of the surface's
 /// parameter grid, or along the curve's points, for the keyboard.
 ///
-/// Taking a paint is cheap: the view, and each painted facet's image corners
-/// with the index of its mesh cell; the space corners and the parameters are
-/// looked up in the mesh only when asked. The answers hold while the mesh is
+/// Taking a paint is cheap: the view, and the index of each painted facet's
+/// mesh cell in the order painted; the facets' image corners (placed again
+/// as the paint placed them), space corners and parameters are looked up in
+/// the mesh only when asked. The answers hold while the mesh is
 /// the one that was painted (KeptMesh::builds); after a new build, before the
 /// next Take, there are none.
 
@@ -70,6 +71,7 @@ private:
         std::int32_t cell;
     };
     const GraphMesh* mesh() const;
+    void Placed() const;
     void Nodes() const;
     const std::vector<double>& CurveTs() const;
 
@@ -77,9 +79,12 @@ private:
     const KeptMesh* kept_ = nullptr;
     std::uint64_t builds_ = 0;
     double minT_ = 0, maxT_ = 0, step_ = 0;
-    std::vector<Painted> painted_;
-    // Made when first asked for: the parameter of each curve point, and for
-    // each grid node the cell and corner it is worked out in (-1 for none).
+    std::vector<std::int32_t> cells_;
+    // Made when first asked for: the painted facets' image corners, the
+    // parameter of each curve point, and for each grid node the cell and
+    // corner it is worked out in (-1 for none).
+    mutable std::vector<Painted> painted_;
+    mutable bool placed_ = false;
     mutable std::vector<double> ts_;
     mutable bool tsMade_ = false;
     mutable std::vector<std::array<std::int32_t, 2>> nodes_;
