@@ -35,7 +35,7 @@ void GraphReadout::Take(const GraphState& g, const KeptMesh& kept) {
     kept_ = &kept;
     builds_ = kept.builds();
     cells_.clear();
-    tsMade_ = nodesMade_ = placed_ = false;
+    tsMade_ = nodesMade_ = placed_ = curvePlacedMade_ = false;
     const GraphMesh& m = kept.mesh();
     if (m.kind != MeshKind::Cells) return;
     // The facets of this paint fill the store from its start, farthest first.
@@ -74,7 +74,8 @@ void GraphReadout::Clear() {
     kept_ = nullptr;
     cells_.clear();
     painted_.clear();
-    tsMade_ = nodesMade_ = placed_ = false;
+    curvePlaced_.clear();
+    tsMade_ = nodesMade_ = placed_ = curvePlacedMade_ = false;
 }
 
 const GraphMesh* GraphReadout::mesh() const {
@@ -114,7 +115,14 @@ std::optional<Reading> GraphReadout::At(int px, int py, double radius) const {
     r.choice = view_.Choice;
     if (m->kind == MeshKind::Curve) {
         if (!m->whole) return std::nullopt;
-        const std::optional<CurvePoint> c = CurvePointNear(view_, m->points, CurveTs(), px, py, radius);
+        if (!curvePlacedMade_) {
+            // The points placed once for every query after this drawing.
+            curvePlacedMade_ = true;
+            curvePlaced_.clear();
+            curvePlaced_.reserve(m->points.size());
+            for (const Vec3& p : m->points) curvePlaced_.push_back(ShapeFinite(view_, p.x, p.y, p.z));
+        }
+        const std::optional<CurvePoint> c = CurvePointNear(curvePlaced_, m->points, CurveTs(), px, py, radius);
         if (!c) return std::nullopt;
         r.curve = true;
         r.at = c->at;

@@ -87,6 +87,8 @@ private:
     mutable bool placed_ = false;
     mutable std::vector<double> ts_;
     mutable bool tsMade_ = false;
+    mutable std::vector<std::optional<PointType>> curvePlaced_;
+    mutable bool curvePlacedMade_ = false;
     mutable std::vector<std::array<std::int32_t, 2>> nodes_;
     mutable int columns_ = 0, rows_ = 0;
     mutable bool nodesMade_ = false;

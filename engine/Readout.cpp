@@ -104,13 +104,22 @@ std::optional<SurfacePoint> SurfacePointAt(const GraphState& view, const std::ve
 
 std::optional<CurvePoint> CurvePointNear(const GraphState& view, const std::vector<Vec3>& points,
                                          const std::vector<double>& ts, int px, int py, double radius) {
-    if (points.size() != ts.size()) return std::nullopt;
+    std::vector<std::optional<PointType>> placed;
+    placed.reserve(points.size());
+    for (const Vec3& p : points) placed.push_back(ShapeFinite(view, p.x, p.y, p.z));
+    return CurvePointNear(placed, points, ts, px, py, radius);
+}
+
+std::optional<CurvePoint> CurvePointNear(const std::vector<std::optional<PointType>>& placed,
+                                         const std::vector<Vec3>& points, const std::vector<double>& ts, int px,
+                                         int py, double radius) {
+    if (points.size() != ts.size() || placed.size() != points.size()) return std::nullopt;
     std::optional<CurvePoint> best;
     double bestDist = radius;
     std::optional<PointType> last;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3& p = points[i];
-        const std::optional<PointType> here = ShapeFinite(view, p.x, p.y, p.z);
+        const std::optional<PointType>& here = placed[i];
         if (!here) {
             last.reset();
             continue;

@@ -62,5 +62,10 @@ struct CurvePoint {
 /// proportion. Points that cannot be placed in the image break the line.
 std::optional<CurvePoint> CurvePointNear(const GraphState& view, const std::vector<Vec3>& points,
                                          const std::vector<double>& ts, int px, int py, double radius);
+/// The same with the points already placed in the image, one each (nothing
+/// for a point that cannot be placed), as a reader asked many times keeps them.
+std::optional<CurvePoint> CurvePointNear(const std::vector<std::optional<PointType>>& placed,
+                                         const std::vector<Vec3>& points, const std::vector<double>& ts, int px,
+                                         int py, double radius);
 
 }  // namespace vemlo
