@@ -1,4 +1,5 @@
 #include "engine/CriticalPoints.h"
+#include "engine/PointMarks.h"
 
 #include "engine/Text.h"
 
@@ -257,28 +258,10 @@ Color KindColor(CriticalKind k) {
 }
 
 void DrawCriticalPoints(const GraphState& g, Canvas& c, const std::vector<CriticalPoint>& points) {
-    const Color pen = c.penColor();
-    const TPenStyle style = c.penStyle();
-    c.setPenStyle(TPenStyle::Solid);
-    constexpr int arm = 4;
-    for (const CriticalPoint& p : points) {
-        const auto at = ShapeFinite(g, p.x, p.y, p.z);
-        if (!at) continue;
-        const Color colour = KindColor(p.kind);
-        c.setPenColor(colour);
-        c.moveTo(at->x - arm, at->y - arm);
-        c.lineTo(at->x + arm, at->y + arm);
-        c.moveTo(at->x - arm, at->y + arm);
-        c.lineTo(at->x + arm, at->y - arm);
-        // On a plate of the background, readable over any surface.
-        c.setBrushStyle(TBrushStyle::Solid);
-        c.setBrushColor(g.ColorBack);
-        c.setFontColor(colour);
-        const std::string label = CriticalLabel(p);
-        c.textOut(at->x + arm + 3, at->y - c.textHeight(label) / 2, label);
-    }
-    c.setPenColor(pen);
-    c.setPenStyle(style);
+    std::vector<PointMark> marks;
+    marks.reserve(points.size());
+    for (const CriticalPoint& p : points) marks.push_back({{p.x, p.y, p.z}, KindColor(p.kind), MarkSign::Cross, CriticalLabel(p)});
+    DrawPointMarks(g, c, marks);
 }
 
 CriticalResult FindCriticalPoints(const GraphState& g, int grid) {

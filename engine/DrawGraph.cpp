@@ -45,6 +45,7 @@ void DrawExact(GraphState& g, Canvas& c, Host& h, const DrawRequest& r, bool bui
     if (build && ColorBarShown(g)) DrawColorBar(g, c);
     if (plane) Axes(g, c);
     if (r.critical) DrawCriticalPoints(g, c, *r.critical);
+    if (r.pinned && !r.pinned->empty()) DrawPinnedPoints(g, c, *r.pinned);
 }
 
 // Over the picture the painter's order made: the crossing curves of the
@@ -82,6 +83,7 @@ void DrawGraph(GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
         if (g.PlaneDraw) EditPlane(g, c, h);
         if (g.LineDraw) EditLine(g, c, h);
         if (r.critical) DrawCriticalPoints(g, c, *r.critical);
+        if (r.pinned && !r.pinned->empty()) DrawPinnedPoints(g, c, *r.pinned);
         if (r.drawBox) BoxIt(g, c, true, r.path);
     }
     if (g.ShowIntersections && !g.Framing) DrawIntersectionsOver(g, c, r, build && r.surface ? &kept : nullptr);

@@ -7,7 +7,7 @@
 /// surface or curve of the mode (while FunctionCalled): its mesh built when
 /// it is stale, then painted; then the decorations
 /// that are switched on: the colour bar (ColorByHeight and ColorBar), the plane (PlaneDraw), the line (LineDraw),
-/// the critical points handed in, the box
+/// the critical points and the pinned points handed in, the box
 /// (the "Draw Box" item). The axes and the pictures are the caller's: Draw
 /// composes the pictures before it puts the axes on top.
 ///
@@ -23,6 +23,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/CriticalPoints.h"
+#include "engine/PinnedPoints.h"
 #include "engine/Evaluate.h"
 #include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
@@ -46,6 +47,8 @@ struct DrawRequest {
     bool drawBox = false;
     /// Critical points to mark over the graph (after the line), or none.
     const std::vector<CriticalPoint>* critical = nullptr;
+    /// Points the user pinned, marked after the critical points, or none.
+    const std::vector<PinnedPoint>* pinned = nullptr;
     /// Parse every time and order by plain selection (the reference), or the
     /// compiled formulas and the fast ordering; both draw the same picture.
     EvalPath path = EvalPath::Compiled;

@@ -169,6 +169,7 @@ void ClearQuads(GraphState& g) {
         r.Corners.fill(PointType{});
         r.Depth = 0;
         r.FillColor = g.AColor;
+        r.Cell = -1;
     }
 }
 

@@ -50,6 +50,7 @@ const GraphMesh& KeptMesh::of(GraphState& g, const MeshBuild& b, bool fresh) {
     MeshBuild with = b;
     with.keepLimit = std::max(b.keepLimit, keepLimit_);
     mesh_ = GraphMesh{};  // the old one's memory goes first
+    ++builds_;
     inputs_ = std::move(now);
     stale_ = false;
     mesh_ = BuildMesh(g, with);
@@ -65,6 +66,7 @@ void KeptMesh::widen() {
 void KeptMesh::clear() {
     inputs_.reset();
     mesh_ = GraphMesh{};
+    ++builds_;
     keepLimit_ = 0;
     stale_ = false;
 }

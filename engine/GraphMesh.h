@@ -64,6 +64,11 @@ enum class MeshColour : std::uint8_t { Slope, Normal, Keep };
 
 struct MeshCell {
     Vec3 corners[4];
+    /// The parameters of corner 1 (the others add the grid's steps, du and
+    /// dv of the mesh, in the order (du, 0), (du, dv), (0, dv)) and the
+    /// cell's place in the grid, column i along u, row j along v.
+    double u = 0, v = 0;
+    std::int32_t i = 0, j = 0;
     Vec3 centre;
     double shade[3] = {0, 0, 0};
     /// The mean height of the corners, for colouring by height.
@@ -93,6 +98,8 @@ struct GraphMesh {
     /// Cells: in the walk's order (u outer, v inner).
     std::vector<MeshCell> cells;
     MeshColour colour = MeshColour::Slope;
+    /// The grid's steps along its two parameters.
+    double du = 0, dv = 0;
     /// The walk ended at keepLimit cells that may be kept, before the grid's end.
     bool truncated = false;
     /// Line and curve: the points in the order they were evaluated; with
@@ -166,8 +173,14 @@ public:
     bool holds() const { return inputs_.has_value(); }
     /// Whether the last build was cancelled before its end.
     bool cancelled() const { return inputs_ && mesh_.finish == MeshFinish::Cancelled; }
+    /// The mesh kept now (empty when none is), and how many times a mesh was
+    /// built or forgotten: a reader of the mesh knows by that whether it is
+    /// still the one it looked at.
+    const GraphMesh& mesh() const { return mesh_; }
+    std::uint64_t builds() const { return builds_; }
 
 private:
+    std::uint64_t builds_ = 0;
     std::optional<MeshInputs> inputs_;
     int keepLimit_ = 0;
     bool stale_ = false;

@@ -102,6 +102,7 @@ PaintEnd ColourCells(GraphState& g, const GraphMesh& m, QuadList& q, int& k, std
         if (cell.stop == CellStop::Colour) return StopAt(g, cell);
         if (CellColour(g, m.colour, cell.shade, e, fill) == Verdict::Stop) return PaintEnd::Stopped;
         f.FillColor = fill;
+        f.Cell = static_cast<std::int32_t>(ci);
         if (!cell.cut) {
             q[static_cast<std::size_t>(++k)] = f;
             if (which) which->push_back(ci);

@@ -15,24 +15,6 @@ Vec3 Along(const Vec3& a, const Vec3& b, const Vec3& c, double s, double t) {
             a.z + s * (b.z - a.z) + t * (c.z - a.z)};
 }
 
-// Whether pixel (px, py) lies inside or on the outline of the polygon of the
-// first n corners: the outline is painted with the fill, so a pixel on an edge
-// belongs to the facet.
-bool Holds(const std::array<PointType, 4>& p, int n, int px, int py) {
-    const double x = px, y = py;
-    bool inside = false;
-    for (int i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = p[i].x, yi = p[i].y, xj = p[j].x, yj = p[j].y;
-        // On the edge from j to i (both ends included).
-        const double cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
-        if (cross == 0 && std::min(xi, xj) <= x && x <= std::max(xi, xj) && std::min(yi, yj) <= y &&
-            y <= std::max(yi, yj))
-            return true;
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
-    }
-    return inside;
-}
-
 // How far weights (s, t) lie outside their triangle: 0 inside.
 double Outside(const std::array<double, 2>& w) {
     return std::max({0.0, -w[0], -w[1], w[0] + w[1] - 1});
@@ -52,6 +34,21 @@ std::array<double, 2> OntoTriangle(std::array<double, 2> w) {
 }
 
 }  // namespace
+
+bool OutlineHolds(const std::array<PointType, 4>& p, int n, int px, int py) {
+    const double x = px, y = py;
+    bool inside = false;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = p[i].x, yi = p[i].y, xj = p[j].x, yj = p[j].y;
+        // On the edge from j to i (both ends included).
+        const double cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
+        if (cross == 0 && std::min(xi, xj) <= x && x <= std::max(xi, xj) && std::min(yi, yj) <= y &&
+            y <= std::max(yi, yj))
+            return true;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    }
+    return inside;
+}
 
 std::optional<std::array<double, 2>> TriangleWeightsAt(const GraphState& view, const Vec3& a, const Vec3& b,
                                                        const Vec3& c, double x, double y) {
@@ -77,7 +74,7 @@ std::optional<SurfacePoint> SurfacePointAt(const GraphState& view, const std::ve
                                            int py) {
     for (std::size_t k = painted.size(); k-- > 0;) {
         const SeenFacet& f = painted[k];
-        if (f.corners < 3 || f.corners > 4 || !Holds(f.image, f.corners, px, py)) continue;
+        if (f.corners < 3 || f.corners > 4 || !OutlineHolds(f.image, f.corners, px, py)) continue;
         // A quadrilateral is taken as the triangles (0, 1, 2) and (0, 2, 3); the
         // one that holds the ray's point answers, or else the nearer one.
         std::optional<SurfacePoint> best;
@@ -107,13 +104,22 @@ std::optional<SurfacePoint> SurfacePointAt(const GraphState& view, const std::ve
 
 std::optional<CurvePoint> CurvePointNear(const GraphState& view, const std::vector<Vec3>& points,
                                          const std::vector<double>& ts, int px, int py, double radius) {
-    if (points.size() != ts.size()) return std::nullopt;
+    std::vector<std::optional<PointType>> placed;
+    placed.reserve(points.size());
+    for (const Vec3& p : points) placed.push_back(ShapeFinite(view, p.x, p.y, p.z));
+    return CurvePointNear(placed, points, ts, px, py, radius);
+}
+
+std::optional<CurvePoint> CurvePointNear(const std::vector<std::optional<PointType>>& placed,
+                                         const std::vector<Vec3>& points, const std::vector<double>& ts, int px,
+                                         int py, double radius) {
+    if (points.size() != ts.size() || placed.size() != points.size()) return std::nullopt;
     std::optional<CurvePoint> best;
     double bestDist = radius;
     std::optional<PointType> last;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3& p = points[i];
-        const std::optional<PointType> here = ShapeFinite(view, p.x, p.y, p.z);
+        const std::optional<PointType>& here = placed[i];
         if (!here) {
             last.reset();
             continue;

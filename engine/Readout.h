@@ -23,6 +23,11 @@ struct SeenFacet {
     std::array<std::array<double, 2>, 4> param{};
 };
 
+/// Whether pixel (px, py) lies inside or on the outline of the polygon of the
+/// first n corners of p: the outline is painted with the fill, so a pixel on
+/// an edge belongs to the facet.
+bool OutlineHolds(const std::array<PointType, 4>& p, int n, int px, int py);
+
 /// A point of the surface: where it is, its parameters, and which of the
 /// painted facets it lies on (its index in the painted list).
 struct SurfacePoint {
@@ -57,5 +62,10 @@ struct CurvePoint {
 /// proportion. Points that cannot be placed in the image break the line.
 std::optional<CurvePoint> CurvePointNear(const GraphState& view, const std::vector<Vec3>& points,
                                          const std::vector<double>& ts, int px, int py, double radius);
+/// The same with the points already placed in the image, one each (nothing
+/// for a point that cannot be placed), as a reader asked many times keeps them.
+std::optional<CurvePoint> CurvePointNear(const std::vector<std::optional<PointType>>& placed,
+                                         const std::vector<Vec3>& points, const std::vector<double>& ts, int px,
+                                         int py, double radius);
 
 }  // namespace vemlo

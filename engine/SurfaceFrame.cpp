@@ -141,9 +141,13 @@ void BuildCells(GraphState& g, const MeshBuild& b, SurfaceModel& m, const ParamG
                 GraphMesh& mesh) {
     mesh.kind = MeshKind::Cells;
     const Sweep su = p.u.cells(tol), sv = p.v.cells(tol);
+    mesh.du = p.u.step;
+    mesh.dv = p.v.step;
     int mayKeep = 0;
-    for (double u = p.u.min; su.runs(u); u = su.next(u)) {
-        for (double v = p.v.min; sv.runs(v); v = sv.next(v)) {
+    std::int32_t i = 0;
+    for (double u = p.u.min; su.runs(u); u = su.next(u), ++i) {
+        std::int32_t j = 0;
+        for (double v = p.v.min; sv.runs(v); v = sv.next(v), ++j) {
             if (mayKeep >= b.keepLimit) {
                 mesh.truncated = true;
                 return;
@@ -155,6 +159,10 @@ void BuildCells(GraphState& g, const MeshBuild& b, SurfaceModel& m, const ParamG
             // Each cell starts clear: a Cut met in one cell is no part of the next.
             g.MathError = g.TokenError = g.FuncError = g.CutCalled = false;
             MeshCell& cell = mesh.cells.emplace_back();
+            cell.u = u;
+            cell.v = v;
+            cell.i = i;
+            cell.j = j;
             if (!BuildCell(g, m, u, v, p.u.step, p.v.step, cell)) {
                 mesh.finish = MeshFinish::Stopped;
                 return;

@@ -14,20 +14,6 @@ namespace vemlo {
 
 namespace {
 
-/// A state of its own for the models to evaluate in: the formula state and
-/// the user's settings of g (formulas, ranges, grid, eye, colours), and
-/// nothing of its drawings or frames.
-GraphState WorkState(const GraphState& g) {
-    GraphState w;
-    static_cast<FormulaState&>(w) = g;
-    GraphSettings::Take(g).Put(w);
-    // A Cut met by an earlier evaluation is no part of this surface.
-    w.CutCalled = false;
-    w.Dis = g.Dis;
-    w.SColor = g.SColor;
-    return w;
-}
-
 bool Finite(const Vec3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 enum class CellEnd { Kept, Left, Stop };
@@ -56,6 +42,17 @@ private:
 };
 
 }  // namespace
+
+GraphState WorkState(const GraphState& g) {
+    GraphState w;
+    static_cast<FormulaState&>(w) = g;
+    GraphSettings::Take(g).Put(w);
+    // A Cut met by an earlier evaluation is no part of this surface.
+    w.CutCalled = false;
+    w.Dis = g.Dis;
+    w.SColor = g.SColor;
+    return w;
+}
 
 bool HasSurfaceMesh(char choice) {
     return choice == '1' || choice == '2' || choice == '4' || choice == ImplicitChoice;

@@ -11,6 +11,11 @@
 
 namespace vemlo {
 
+/// A state of its own to evaluate g's formulas in: the formula state and the
+/// user's settings of g (formulas, ranges, grid, eye, colours), and nothing
+/// of its drawings or frames.
+GraphState WorkState(const GraphState& g);
+
 /// Whether the mode has a surface to make a mesh of: '1', '2', '4' and the
 /// implicit surface do; the space curve ('3') does not.
 bool HasSurfaceMesh(char choice);

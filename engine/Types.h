@@ -43,6 +43,9 @@ struct PolyRecord {
     /// The sides of a triangle drawn in GridColor over its fill: bit 0 the
     /// side from corner 1 to 2, bit 1 from 2 to 3, bit 2 from 3 to 1.
     std::uint8_t GridEdges = 0;
+    /// The index of the mesh cell the facet was painted from (-1 for none),
+    /// so that what is seen at a pixel can be looked up in the mesh.
+    std::int32_t Cell = -1;
 };
 
 constexpr int MaxQuads = 6400;  // 80 x 80 grid cells

@@ -2456,5 +2456,85 @@ die Zahl der Gitterkurven in jeder Richtung.
         <source>Remove %1</source>
         <translation>%1 entfernen</translation>
     </message>
+    <message>
+        <source>a list of points {u, v, x, y, z} is expected</source>
+        <translation>eine Liste von Punkten {u, v, x, y, z} wird erwartet</translation>
+    </message>
+    <message>
+        <source>Point read</source>
+        <translation>Gelesener Punkt</translation>
+    </message>
+    <message>
+        <source>&amp;Pinned Points...</source>
+        <translation>&amp;Markierte Punkte...</translation>
+    </message>
+    <message>
+        <source>Lists the points pinned on the graph</source>
+        <translation>Listet die auf dem Graphen markierten Punkte auf</translation>
+    </message>
+    <message>
+        <source>Cursor: %1</source>
+        <translation>Gitterzeiger: %1</translation>
+    </message>
+    <message>
+        <source>Point: %1</source>
+        <translation>Punkt: %1</translation>
+    </message>
+    <message>
+        <source>Cursor: no point of the graph at this node</source>
+        <translation>Gitterzeiger: kein Punkt des Graphen an diesem Knoten</translation>
+    </message>
+    <message>
+        <source>Pin a Point</source>
+        <translation>Punkt markieren</translation>
+    </message>
+    <message>
+        <source>The parameters must be numbers or formulas that give numbers.</source>
+        <translation>Die Parameter müssen Zahlen oder Formeln sein, die Zahlen ergeben.</translation>
+    </message>
+    <message>
+        <source>The graph has no point at these parameters.</source>
+        <translation>Der Graph hat bei diesen Parametern keinen Punkt.</translation>
+    </message>
+    <message>
+        <source>Pinned points</source>
+        <translation>Markierte Punkte</translation>
+    </message>
+    <message>
+        <source>Pinned Points</source>
+        <translation>Markierte Punkte</translation>
+    </message>
+    <message>
+        <source>Points pinned on the graph</source>
+        <translation>Auf dem Graphen markierte Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add a point by its parameters</source>
+        <translation>Einen Punkt über seine Parameter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Copy the table</source>
+        <translation>Die Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the selected points</source>
+        <translation>Die gewählten Punkte entfernen</translation>
+    </message>
+    <message>
+        <source>Pin a point</source>
+        <translation>Einen Punkt markieren</translation>
+    </message>
+    <message>
+        <source>Parameter %1</source>
+        <translation>Wert von %1</translation>
+    </message>
 </context>
 </TS>

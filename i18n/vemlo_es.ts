@@ -2448,5 +2448,85 @@ dirección.
         <source>Remove %1</source>
         <translation>Quitar %1</translation>
     </message>
+    <message>
+        <source>a list of points {u, v, x, y, z} is expected</source>
+        <translation>se espera una lista de puntos {u, v, x, y, z}</translation>
+    </message>
+    <message>
+        <source>Point read</source>
+        <translation>Punto leído</translation>
+    </message>
+    <message>
+        <source>&amp;Pinned Points...</source>
+        <translation>Puntos &amp;marcados...</translation>
+    </message>
+    <message>
+        <source>Lists the points pinned on the graph</source>
+        <translation>Lista los puntos marcados en la gráfica</translation>
+    </message>
+    <message>
+        <source>Cursor: %1</source>
+        <translation>Cursor de la malla: %1</translation>
+    </message>
+    <message>
+        <source>Point: %1</source>
+        <translation>Punto: %1</translation>
+    </message>
+    <message>
+        <source>Cursor: no point of the graph at this node</source>
+        <translation>Cursor de la malla: ningún punto de la gráfica en este nodo</translation>
+    </message>
+    <message>
+        <source>Pin a Point</source>
+        <translation>Marcar un punto</translation>
+    </message>
+    <message>
+        <source>The parameters must be numbers or formulas that give numbers.</source>
+        <translation>Los parámetros deben ser números o fórmulas que den números.</translation>
+    </message>
+    <message>
+        <source>The graph has no point at these parameters.</source>
+        <translation>La gráfica no tiene ningún punto en estos parámetros.</translation>
+    </message>
+    <message>
+        <source>Pinned points</source>
+        <translation>Puntos marcados</translation>
+    </message>
+    <message>
+        <source>Pinned Points</source>
+        <translation>Puntos marcados</translation>
+    </message>
+    <message>
+        <source>Points pinned on the graph</source>
+        <translation>Puntos marcados en la gráfica</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Añadir...</translation>
+    </message>
+    <message>
+        <source>Add a point by its parameters</source>
+        <translation>Añadir un punto por sus parámetros</translation>
+    </message>
+    <message>
+        <source>Copy the table</source>
+        <translation>Copiar la tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Remove the selected points</source>
+        <translation>Quitar los puntos seleccionados</translation>
+    </message>
+    <message>
+        <source>Pin a point</source>
+        <translation>Marcar un punto</translation>
+    </message>
+    <message>
+        <source>Parameter %1</source>
+        <translation>Parámetro %1</translation>
+    </message>
 </context>
 </TS>

@@ -44,7 +44,8 @@ struct SliderPlay {
 using FieldRef = std::variant<double GraphState::*, std::int32_t GraphState::*, bool GraphState::*,
                               Color GraphState::*, std::string GraphState::*, DrawingColors GraphState::*,
                               ColorMapKind GraphState::*, ColorRangeKind GraphState::*, Parameter,
-                              SliderNumber, SliderPlay, bool GraphSwitches::*>;
+                              SliderNumber, SliderPlay, bool GraphSwitches::*,
+                              std::vector<PinnedPoint> GraphSwitches::*>;
 
 /// What a value must be: numbers within [lo, hi]; a text a formula that reads,
 /// or a title of at most 50 characters.
@@ -188,6 +189,7 @@ const GraphField GraphFields[] = {
     {"contours/levels", &G::NC, Range(2, 16)},
     {"contours/threeD", &GraphSwitches::contours3D},
     {"contours/drawn", &GraphSwitches::contoursDrawn},
+    {"points/pinned", &GraphSwitches::pins},
     {"movie/frames", &G::NumOfFrames, Range(1, 32)},
     {"movie/speed", &G::FrameSpeed, Range(0, 10000)},
 };
@@ -234,6 +236,11 @@ QJsonValue ValueOf(const GraphField& f, const GraphState& g, const GraphSwitches
                 return QString::fromLatin1(kPlayNames[static_cast<int>(g.Sliders[static_cast<std::size_t>(ref.index)].Play)]);
             } else if constexpr (std::is_same_v<R, bool GraphSwitches::*>) {
                 return s.*ref;
+            } else if constexpr (std::is_same_v<R, std::vector<PinnedPoint> GraphSwitches::*>) {
+                QJsonArray points;
+                for (const PinnedPoint& p : s.*ref)
+                    points.append(QJsonObject{{"u", p.u}, {"v", p.v}, {"x", p.at.x}, {"y", p.at.y}, {"z", p.at.z}});
+                return points;
             } else if constexpr (std::is_same_v<R, Color GraphState::*>) {
                 return ColorValue(g.*ref);
             } else if constexpr (std::is_same_v<R, DrawingColors GraphState::*>) {
@@ -290,6 +297,29 @@ QString ReadValue(const GraphField& f, const QJsonValue& v, GraphState& g, Graph
                     s.*ref = v.toBool();
                 else
                     g.*ref = v.toBool();
+                return {};
+            } else if constexpr (std::is_same_v<R, std::vector<PinnedPoint> GraphSwitches::*>) {
+                const QString expected = QCoreApplication::translate("vemlo", "a list of points {u, v, x, y, z} is expected");
+                if (!v.isArray()) return expected;
+                std::vector<PinnedPoint> pins;
+                for (const QJsonValue& e : v.toArray()) {
+                    const QJsonObject o = e.toObject();
+                    double n[5];
+                    const char* names[5] = {"u", "v", "x", "y", "z"};
+                    for (int i = 0; i < 5; ++i) {
+                        const QJsonValue x = o.value(QLatin1String(names[i]));
+                        if (!e.isObject() || !x.isDouble() || !std::isfinite(x.toDouble())) return expected;
+                        n[i] = x.toDouble();
+                    }
+                    PinnedPoint p;
+                    p.choice = g.Choice;
+                    p.curve = g.Choice == '3';
+                    p.u = n[0];
+                    p.v = n[1];
+                    p.at = {n[2], n[3], n[4]};
+                    pins.push_back(p);
+                }
+                s.*ref = std::move(pins);
                 return {};
             } else if constexpr (std::is_same_v<R, Color GraphState::*>) {
                 return ReadColor(v, g.*ref) ? QString() : QCoreApplication::translate("vemlo", "a colour \"#rrggbb\" is expected");
@@ -389,12 +419,16 @@ QJsonObject GraphObject(const GraphState& g, const GraphSwitches& s, const QJson
     QJsonObject doc = keptAside;
     for (const GraphField& f : GraphFields) {
         const Place p = PlaceOf(f.key);
+        const QJsonValue value = ValueOf(f, g, s);
+        // A graph without pinned points has no entry of them: its file is as it always was.
+        if (std::holds_alternative<std::vector<PinnedPoint> GraphSwitches::*>(f.ref) && value.toArray().isEmpty())
+            continue;
         if (p.group.isEmpty()) {
-            doc[p.name] = ValueOf(f, g, s);
+            doc[p.name] = value;
             continue;
         }
         QJsonObject group = doc.value(p.group).toObject();
-        group[p.name] = ValueOf(f, g, s);
+        group[p.name] = value;
         doc[p.group] = group;
     }
     doc[QStringLiteral("format")] = QString::fromLatin1(kGraphFormat);
@@ -577,7 +611,8 @@ void ApplyGraphSettings(const GraphState& from, GraphState& to) {
                     to.Par[static_cast<std::size_t>(ref.index)] = from.Par[static_cast<std::size_t>(ref.index)];
                 else if constexpr (std::is_same_v<R, SliderNumber> || std::is_same_v<R, SliderPlay>)
                     to.Sliders[static_cast<std::size_t>(ref.index)] = from.Sliders[static_cast<std::size_t>(ref.index)];
-                else if constexpr (!std::is_same_v<R, bool GraphSwitches::*>)
+                else if constexpr (!std::is_same_v<R, bool GraphSwitches::*> &&
+                                   !std::is_same_v<R, std::vector<PinnedPoint> GraphSwitches::*>)
                     to.*ref = from.*ref;
             },
             f.ref);

@@ -31,18 +31,22 @@
 
 #include "engine/GraphSettings.h"
 #include "engine/GraphState.h"
+#include "engine/PinnedPoints.h"
 
 namespace vemlo {
 
 /// The settings of a graph that live in the main window rather than in the
 /// graph state: the check mark of Box > "Draw Box", the "3D Contours" box,
-/// and whether the contour levels were drawn over the graph.
+/// whether the contour levels were drawn over the graph, and the points the
+/// user pinned ("points/pinned", written only when there are any).
 struct GraphSwitches {
     bool drawBox = false;
     bool contours3D = false;
     bool contoursDrawn = false;
+    std::vector<PinnedPoint> pins;
     friend bool operator==(const GraphSwitches& a, const GraphSwitches& b) {
-        return a.drawBox == b.drawBox && a.contours3D == b.contours3D && a.contoursDrawn == b.contoursDrawn;
+        return a.drawBox == b.drawBox && a.contours3D == b.contours3D && a.contoursDrawn == b.contoursDrawn &&
+               a.pins == b.pins;
     }
 };
 

@@ -30,7 +30,8 @@ private:
 
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
               DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1, int scale = 1,
-              KeptMesh* mesh = nullptr, const std::function<void(Canvas&)>& under = {}) {
+              KeptMesh* mesh = nullptr, const std::vector<PinnedPoint>* pins = nullptr,
+              const std::function<void(Canvas&)>& under = {}) {
     FitGraphToImage(g, w, h);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(toQColor(g.BColor));
@@ -54,6 +55,7 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     request.path = path;
     request.drawBox = drawBox;
     request.mesh = mesh;
+    request.pinned = pins;
     DrawGraph(g, canvas, host, request);
     if (withAxes) Axes(g, canvas);
     imageCanvas.flush();
@@ -74,8 +76,8 @@ void FitGraphToImage(GraphState& g, int w, int h) {
 
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
                         ValueListing* listing, int penWidth, int scale, KeptMesh* mesh,
-                        const std::function<void(Canvas&)>& under) {
-    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale, mesh, under);
+                        const std::vector<PinnedPoint>* pins, const std::function<void(Canvas&)>& under) {
+    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale, mesh, pins, under);
 }
 
 QImage StartMenuPicture() {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <functional>
+#include <vector>
 
 #include "engine/Canvas.h"
 
@@ -12,6 +13,7 @@
 #include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
 #include "engine/Listing.h"
+#include "engine/PinnedPoints.h"
 #include "output/DisplayList.h"
 
 namespace vemlo {
@@ -30,12 +32,12 @@ void FitGraphToImage(GraphState& g, int w, int h);
 /// caller passes w and h n times the size: pens and fonts are drawn n times
 /// as large, so the graph looks as at size w/n x h/n.
 /// With `mesh`, the graph's mesh is kept there: a second picture of the same
-/// settings only paints it.
+/// settings only paints it. With `pins`, the pinned points are marked on it.
 /// With `under`, that is drawn first on the ground, with g's graphing
 /// rectangle set (the graphs drawn before g's, as Draw paints over them).
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path = EvalPath::Compiled, bool drawBox = false,
                         DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1,
-                        int scale = 1, KeptMesh* mesh = nullptr,
+                        int scale = 1, KeptMesh* mesh = nullptr, const std::vector<PinnedPoint>* pins = nullptr,
                         const std::function<void(Canvas&)>& under = {});
 
 /// The start menu's picture: a shaded sample surface with its labelled axes.

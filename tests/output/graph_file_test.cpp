@@ -60,7 +60,7 @@ TEST(GraphFile, EverySettingComesBackExactlyInEveryMode) {
     for (char m : {'1', '2', '3', '4', ImplicitChoice}) {
         SCOPED_TRACE(m);
         const GraphState g = Unusual(m);
-        const GraphSwitches s{true, true, false};
+        const GraphSwitches s{true, true, false, {}};
         const QByteArray text = WriteGraphFile(g, s);
         const GraphFileResult r = Read(text);
         ASSERT_TRUE(r.ok()) << r.error.toStdString();
@@ -89,6 +89,27 @@ TEST(GraphFile, EverySettingComesBackExactlyInEveryMode) {
         EXPECT_EQ(back.Sliders[2].Play, PlayMode::BackAndForth);
         EXPECT_EQ(back.Sliders[1].Step, g.Sliders[1].Step);
     }
+}
+
+TEST(GraphFile, PinnedPointsComeBackAndAFileWithoutThemHasNone) {
+    const GraphState g = Unusual('2');
+    GraphSwitches s;
+    EXPECT_FALSE(WriteGraphFile(g, s).contains("pinned")) << "no entry without pins";
+    PinnedPoint p;
+    p.choice = '2';
+    p.u = 1.0 / 3;
+    p.v = -2.5e-7;
+    p.at = {0.1, std::nextafter(1.0, 2.0), -1e300};
+    s.pins = {p, p};
+    s.pins[1].u = 2;
+    const QByteArray text = WriteGraphFile(g, s);
+    const GraphFileResult r = Read(text);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_TRUE(r.settings->switches == s);
+    EXPECT_EQ(WriteGraphFile(*r.settings->graph, r.settings->switches), text);
+    const GraphFileResult none = Read(WriteGraphFile(g, {}));
+    ASSERT_TRUE(none.ok());
+    EXPECT_TRUE(none.settings->switches.pins.empty());
 }
 
 TEST(GraphFile, IsIndentedTextWithFormatVersionAndColoursAsNames) {
@@ -181,6 +202,9 @@ TEST(GraphFile, BadTextsAreRefusedNamingTheLineOrKey) {
         {"colour not hex", with(R"("colors": {"axes": "#12345g"})"), "key colors/axes"},
         {"palette of 11", with(R"("colors": {"palette": ["#000000"]})"), "key colors/palette"},
         {"switch as number", with(R"("box": {"draw": 1})"), "key box/draw"},
+        {"pins as number", with(R"("points": {"pinned": 3})"), "key points/pinned"},
+        {"pin without z", with(R"("points": {"pinned": [{"u": 1, "v": 2, "x": 1, "y": 2}]})"), "key points/pinned"},
+        {"pin as list", with(R"("points": {"pinned": [[1, 2, 3, 4, 5]]})"), "key points/pinned"},
         {"group as number", with(R"("eye": 3)"), "key eye"},
         {"deep nesting", QByteArray(100000, '[') + QByteArray(100000, ']'), "line 1"},
         {"too large", QByteArray(kMaxGraphFileBytes + 1, ' '), "larger than"},

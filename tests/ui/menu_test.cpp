@@ -53,6 +53,7 @@ const MenuRow kMenu[] = {
     {"Function2", ".Function", "MainMenu1", true},
     {"Function1", "Enter Function", "Function2", true},
     {"CriticalPoints1", "Critical Points...", "Function2", true},
+    {"PinnedPoints1", "Pinned Points...", "Function2", true},
     {"Axes1", "Axes", "MainMenu1", true},
     {"ChangeAxes1", "Change Axes", "Axes1", true},
     {"DrawAxes1", "Draw Axes", "Axes1", true},

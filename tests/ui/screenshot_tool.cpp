@@ -4,16 +4,20 @@
 // Draw; "arrows" then presses the right arrow twice; "heights" draws it coloured
 // by height with the colour bar; "cone", "helix" and "torus" draw a sample of
 // modes 2, 3 and 4, "implicit" the implicit surface of the start menu's button
-// 6; "listing" shows the value listing of "draw" with a few lines selected. A
+// 6; "listing" shows the value listing of "draw" with a few lines selected;
+// "readout" pins a point of "draw" by a click and leaves the pointer over
+// another, the status bar reading it. A
 // graph file (NAME.vemlo) is opened instead of pressing "1".
 // "scene" draws x^2+y^2, then the plane z = 2 in other colours, opens the
 // panel of the graphs in the picture and turns the view once.
-// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|sliders|scene|NAME.vemlo]
+// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|readout|sliders|scene|NAME.vemlo]
 // (under a display, e.g. xvfb-run)
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
+#include <cmath>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -34,6 +38,8 @@
 #include "ui/kit/Kit.h"
 #include "ui/window/ParameterPanel.h"
 #include "ui/forms/THelpDlg.h"
+#include "ui/window/TImage.h"
+#include "engine/View.h"
 #include "ui/window/TVemloScrn1.h"
 #include "ui/kit/Translate.h"
 
@@ -66,6 +72,7 @@ const Sample kSamples[] = {
     {"draw", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"arrows", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"listing", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
+    {"readout", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"heights", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"sliders", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(a-x^2-y^2)+b")}}},
     {"scene", "btnChoice1", {{"Edit1", QStringLiteral("x^2+y^2")}}},
@@ -99,7 +106,7 @@ int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 ||
         !(Is(which, "main") || Is(which, "start") || Is(which, "help") || drawing || graphFile)) {
         std::fputs("usage: vemlo_screenshot OUT.png "
-                   "[main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|sliders|scene|NAME.vemlo]\n",
+                   "[main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|readout|sliders|scene|NAME.vemlo]\n",
                    stderr);
         return 2;
     }
@@ -144,6 +151,20 @@ int main(int argc, char** argv) {
                 VemloScrn1->DrawButn2->click();
                 VemloScrn1->SceneGraphs1->trigger();
                 VemloScrn1->Arrow4->click();
+            }
+            if (Is(which, "readout")) {
+                QWidget* image = VemloScrn1->Image1;
+                auto mouse = [image](QEvent::Type type, double x, double y, double z, Qt::MouseButton b,
+                                     Qt::MouseButtons held) {
+                    const vemlo::PointType p = vemlo::Shape(VemloScrn1->Graph(), x, y, z);
+                    QMouseEvent e(type, QPointF(p.x, p.y), image->mapToGlobal(QPointF(p.x, p.y)), b, held,
+                                  Qt::NoModifier);
+                    QApplication::sendEvent(image, &e);
+                };
+                const double zPin = 3 * std::exp(1 - 1.0);  // the hump at (0, 1)
+                mouse(QEvent::MouseButtonPress, 0, 1, zPin, Qt::LeftButton, Qt::LeftButton);
+                mouse(QEvent::MouseButtonRelease, 0, 1, zPin, Qt::LeftButton, Qt::NoButton);
+                mouse(QEvent::MouseMove, 1.2, -0.3, (2 * 1.44 + 3 * 0.09) * std::exp(1 - 1.53), Qt::NoButton, Qt::NoButton);
             }
             if (Is(which, "listing")) {
                 VemloScrn1->ListFunctionValues1->trigger();

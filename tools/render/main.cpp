@@ -538,12 +538,12 @@ int main(int argc, char** argv) {
     vemlo::KeptMesh evaluated;
     if (cl.isSet(fit)) {
         // Drawn once for the listing, then in the box around it.
-        vemlo::DrawGraphPicture(g, w, h, path, switches.drawBox, nullptr, &listing, 2, 1, &evaluated);
+        vemlo::DrawGraphPicture(g, w, h, path, switches.drawBox, nullptr, &listing, 2, 1, &evaluated, &switches.pins);
         if (const auto fitted = vemlo::FitWindowBox(listing)) vemlo::SetWindowBox(g, *fitted);
     }
     // Drawn with the pen the program's window has when Draw runs.
     QImage image = vemlo::DrawGraphPicture(g, w * n, h * n, path, switches.drawBox, record, &listing, 2, n, &evaluated,
-                                           vemlo::DrawnUnder(earlier, scene, g, w * n, h * n, path));
+                                           &switches.pins, vemlo::DrawnUnder(earlier, scene, g, w * n, h * n, path));
     if (switches.contoursDrawn) {
         // As Contours > Draw does after a drawing: over the graph and its axes,
         // with the pen the axes leave on the graphing image.

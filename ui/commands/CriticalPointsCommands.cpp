@@ -35,7 +35,7 @@ bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)
 SurfaceKey SurfaceKey::Of(const GraphState& g) {
     SurfaceKey k;
     k.choice = g.Choice;
-    k.formula = g.SFunc;
+    k.formula = ModeOf(g.Choice).threeFormulas ? g.XFunc + '\n' + g.YFunc + '\n' + g.ZFunc : g.SFunc;
     k.values = {g.A, g.B, g.C, g.D, g.E, g.F};
     for (int i = 1; i <= 6; ++i) k.values.push_back(g.Par[static_cast<std::size_t>(i)]);
     for (double GraphState::*d : ModeOf(g.Choice).domain)

@@ -20,8 +20,8 @@ namespace vemlo {
 
 class TVemloScrn1;
 
-/// What the points depend on: the mode, the formula, the parameters and the
-/// mode's domain (a NaN equals a NaN).
+/// What marked points depend on: the mode, the formula (or the three of
+/// modes 3 and 4), the parameters and the mode's domain (a NaN equals a NaN).
 struct SurfaceKey {
     char choice = 0;
     std::string formula;

@@ -1,4 +1,5 @@
 #include "ui/commands/GraphFileCommands.h"
+#include "ui/commands/ReadoutCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -123,6 +124,8 @@ GraphSwitches GraphFileCommands::Switches() const {
     s.drawBox = w_.DrawBox1->isChecked();
     s.contours3D = w_.Forms.ContourDlg && w_.Forms.ContourDlg->CheckBox1->isChecked();
     s.contoursDrawn = w_.Contours && w_.Contours->Shown;
+    if (w_.Readout)
+        if (const auto* pins = w_.Readout->PinsFor(w_.Graph())) s.pins = *pins;
     return s;
 }
 
@@ -208,6 +211,7 @@ void GraphFileCommands::Show(const GraphFileContent& s) {
         currentShown = e.visible;
         w_.Scene1.SetCurrent(w_.Scene1.size() - 1);
     }
+    if (w_.Readout) w_.Readout->SetPins(s.switches.pins);
     w_.DrawBtn2Click();
     if (!currentShown) {
         w_.Scene1.at(w_.Scene1.current()).visible = false;

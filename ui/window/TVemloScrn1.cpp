@@ -17,6 +17,7 @@
 #include "ui/commands/FileCommands.h"
 #include "ui/commands/ColorCommands.h"
 #include "ui/commands/DragTurn.h"
+#include "ui/commands/ReadoutCommands.h"
 #include "ui/forms/FuncVals.h"
 #include "ui/commands/GraphFileCommands.h"
 #include "engine/GraphState.h"
@@ -92,6 +93,7 @@ TVemloScrn1::TVemloScrn1(GraphState& graph, QWidget* parent) : QMainWindow(paren
     ColorsAndSamples = new ColorCommands(*this);
     ConnectButtons();
     Drag = new DragTurn(*this);
+    Readout = new ReadoutCommands(*this);
     Guard = new CommandGuard(*this);
     Aids = new KeyboardAids(this);
     Params = new ParameterPanel(*this);

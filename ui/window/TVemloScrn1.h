@@ -47,6 +47,7 @@ class GraphFileCommands;
 class KeyboardAids;
 class MovieCommands;
 class ParameterPanel;
+class ReadoutCommands;
 class ScenePanel;
 class TArrow;
 class TImage;
@@ -247,6 +248,8 @@ public:
     MovieCommands* Movies = nullptr;
     /// Turning the graph by hand: drags and arrow keys on the graphing image.
     DragTurn* Drag = nullptr;
+    /// The point under the pointer, the keyboard's grid cursor and the pinned points.
+    ReadoutCommands* Readout = nullptr;
     /// Keeps the commands from running while one draws.
     CommandGuard* Guard = nullptr;
     /// Tab order, focus outline, dialog keys and high contrast of every form.

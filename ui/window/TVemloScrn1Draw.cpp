@@ -17,6 +17,7 @@
 #include "ui/forms/Axes1.h"
 #include "ui/commands/CommandGuard.h"
 #include "ui/commands/CriticalPointsCommands.h"
+#include "ui/commands/ReadoutCommands.h"
 #include "ui/forms/Eqn1Dlg.h"
 #include "ui/forms/FuncVals.h"
 #include "engine/GraphState.h"
@@ -116,6 +117,7 @@ void TVemloScrn1::DrawOnce(bool fresh) {
     }
     DrawGraph(G, Image1->canvas(), Host1, request);
     sceneShown_ = true;
+    if (Readout) Readout->Took();
     DrawBtn->hide();
     if (ScenePanel1) ScenePanel1->Refresh();
     if (IsGraphMode(G.Choice)) WriteFormulaLabels(FunctionLabels(G, false));
@@ -134,6 +136,7 @@ DrawRequest TVemloScrn1::GraphRequest() {
     request.drawBox = DrawBox1->isChecked();
     if (const auto* critical = findChild<CriticalPointsCommands*>(QStringLiteral("CriticalPointsCommands")))
         request.critical = critical->MarksFor(Graph());
+    if (Readout) request.pinned = Readout->PinsFor(Graph());
     request.mesh = &CurrentMesh();
     return request;
 }

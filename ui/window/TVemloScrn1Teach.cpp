@@ -11,6 +11,7 @@
 #include "engine/GraphState.h"
 #include "engine/Modes.h"
 #include "ui/window/FormSet.h"
+#include "ui/commands/ReadoutCommands.h"
 #include "ui/kit/Keyboard.h"
 #include "ui/kit/Screen.h"
 #include "ui/window/TImage.h"
@@ -29,7 +30,8 @@ QImage TVemloScrn1::ScaledGraphPicture(int scale) const {
         PaintOthers(others, copy, c, host, DrawRequest{});
     };
     return DrawGraphPicture(copy, Image1->width() * scale, Image1->height() * scale, EvalPath::Compiled,
-                            DrawBox1->isChecked(), nullptr, nullptr, 2, scale, nullptr, under);
+                            DrawBox1->isChecked(), nullptr, nullptr, 2, scale, nullptr,
+                            Readout ? Readout->PinsFor(copy) : nullptr, under);
 }
 
 bool TVemloScrn1::FitAndRedraw() {

@@ -11,6 +11,7 @@
 #include "engine/View.h"
 #include "ui/forms/ColorFm.h"
 #include "ui/commands/CommandGuard.h"
+#include "ui/commands/ReadoutCommands.h"
 #include "engine/GraphState.h"
 #include "engine/Modes.h"
 #include "engine/Scene.h"
@@ -132,6 +133,7 @@ bool TVemloScrn1::RedrawTurned(const std::function<bool()>& carryOn) {
     DrawRequest request = GraphRequest();
     request.transform = false;
     PaintScene(Scene1, G, Image1->canvas(), Host1, request);
+    if (Readout) Readout->Took();
     cancelShown.stop();
     DrawBtn->hide();
     if (ScenePanel1) ScenePanel1->Refresh();
