@@ -53,6 +53,13 @@ public:
             for (int x = std::max(0, x1); x < std::min(w_, x2); ++x)
                 px_[static_cast<std::size_t>(y) * w_ + x] = brush_;
     }
+    void pixelBlock(int x, int y, int w, int h, const Color* colours, const std::uint8_t* set) override {
+        for (int r = std::max(0, -y); r < h && y + r < h_; ++r)
+            for (int i = std::max(0, -x); i < w && x + i < w_; ++i) {
+                const std::size_t k = static_cast<std::size_t>(r) * w + i;
+                if (set[k]) px_[static_cast<std::size_t>(y + r) * w_ + x + i] = colours[k];
+            }
+    }
     void textOut(int, int, const std::string&) override {}
     int textWidth(const std::string& t) const override { return 8 * static_cast<int>(t.size()); }
     int textHeight(const std::string&) const override { return 16; }

@@ -239,6 +239,46 @@ void BM_WindowArrowShare(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowArrowShare)->ArgName("box")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// One press of the right arrow with the 80 x 80 hump: with View > "Exact
+// Hidden Surfaces" off (0) or on (1), and with the second argument 1 the
+// plane z = 1 through the hump drawn as well, with View > "Show
+// Intersections" on. turn_ms is the median from the click until the image
+// shows the turned graph.
+void BM_WindowExactTurn(benchmark::State& state) {
+    const Graph gr = Surface(80);
+    SetUp(gr);
+    vemlo::GraphState& g = vemlo::VemloScrn1->Graph();
+    const bool exact = state.range(0) != 0, plane = state.range(1) != 0;
+    auto* exactItem = Named<QAction>("ExactHidden1");
+    auto* meetItem = Named<QAction>("ShowIntersections1");
+    if (exactItem->isChecked() != exact) exactItem->trigger();
+    if (meetItem->isChecked() != plane) meetItem->trigger();
+    g.PlaneDraw = g.PlaneFlag = plane;
+    g.P1 = g.P2 = 0, g.P3 = 1;
+    g.N1 = g.N2 = 0, g.N3 = 1;
+    g.PMinX = g.PMinY = -2, g.PMaxX = g.PMaxY = 2;
+    auto* arrow = Named<QAbstractButton>("Arrow4");
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        UntilPainted([arrow] { arrow->click(); });
+        ms.push_back(t.nsecsElapsed() / 1e6);
+        state.SetIterationTime(ms.back() / 1e3);
+    }
+    state.counters["turn_ms"] = Median(ms);
+    if (exactItem->isChecked()) exactItem->trigger();
+    if (meetItem->isChecked()) meetItem->trigger();
+    g.PlaneDraw = g.PlaneFlag = false;
+}
+BENCHMARK(BM_WindowExactTurn)
+    ->ArgNames({"exact", "plane"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Mode 3 with the space curve of 1,000,000 points (t from 0 to 100,000 in
 // steps of 0.1), not yet drawn.
 void PickMillionPointCurve() {

@@ -6,6 +6,8 @@
 /// non-zero rule with the brush and outlines with the pen; Rectangle(x1, y1,
 /// x2, y2) covers x1..x2-1, y1..y2-1; no antialiasing anywhere.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/Types.h"
@@ -44,6 +46,30 @@ public:
     virtual void textOut(int x, int y, const std::string& text) = 0;
     virtual int textWidth(const std::string& text) const = 0;
     virtual int textHeight(const std::string& text) const = 0;
+
+    /// Puts a block of w x h pixels, row by row from `colours`, its top-left
+    /// corner at (x, y); a pixel whose `set` byte is 0 keeps what the canvas
+    /// shows. Cut to the canvas. May leave the brush solid, in a colour of
+    /// the block. This one fills runs of one colour with fillRect; canvases on
+    /// pixels copy them straight.
+    virtual void pixelBlock(int x, int y, int w, int h, const Color* colours, const std::uint8_t* set) {
+        setBrushStyle(TBrushStyle::Solid);
+        for (int r = 0; r < h; ++r) {
+            const Color* row = colours + static_cast<std::ptrdiff_t>(r) * w;
+            const std::uint8_t* on = set + static_cast<std::ptrdiff_t>(r) * w;
+            for (int i = 0; i < w;) {
+                if (!on[i]) {
+                    ++i;
+                    continue;
+                }
+                int j = i + 1;
+                while (j < w && on[j] && row[j] == row[i]) ++j;
+                setBrushColor(row[i]);
+                fillRect(x + i, y + r, x + j, y + r + 1);
+                i = j;
+            }
+        }
+    }
 };
 
 }  // namespace vemlo

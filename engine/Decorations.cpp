@@ -77,11 +77,13 @@ std::array<WorldPoint, 4> PlaneCorners(const GraphState& g) {
             WorldPoint{g.P1, g.PMinY, bottom}};
 }
 
+bool PlaneReady(const GraphState& g, Host& h) {
+    if (!g.PlaneFlag) h.message(VEMLO_TEXT("Enter data for the plane first"));
+    return g.PlaneFlag;
+}
+
 void DrawPlane(GraphState& g, Canvas& c, Host& h) {
-    if (!g.PlaneFlag) {
-        h.message(VEMLO_TEXT("Enter data for the plane first"));
-        return;
-    }
+    if (!PlaneReady(g, h)) return;
     // A fixed pen: the patch looks the same whichever command drew last.
     c.setPenColor(g.DColor);
     c.setPenWidth(2);
@@ -127,11 +129,13 @@ void ApplyLine(GraphState& g, const std::array<std::string, 6>& boxes) {
         if (Changed(g, boxes[i], *ends[i])) g.LineFlag = true;
 }
 
+bool LineReady(const GraphState& g, Host& h) {
+    if (!g.LineFlag) h.message(VEMLO_TEXT("Enter points for the line first"));
+    return g.LineFlag;
+}
+
 void DrawLine(const GraphState& g, Canvas& c, Host& h) {
-    if (!g.LineFlag) {
-        h.message(VEMLO_TEXT("Enter points for the line first"));
-        return;
-    }
+    if (!LineReady(g, h)) return;
     c.setPenColor(g.DColor);
     const auto from = ShapeFinite(g, g.X1, g.Y1, g.Z1);
     const auto to = ShapeFinite(g, g.X2, g.Y2, g.Z2);

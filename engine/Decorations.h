@@ -46,6 +46,10 @@ struct WorldPoint {
 /// rectangle of the plane x = P1 with y over PMinY..PMaxY (N3 = N2 = 0).
 std::array<WorldPoint, 4> PlaneCorners(const GraphState& g);
 
+/// Whether the plane has its data; without, the message "Enter data for the
+/// plane first".
+bool PlaneReady(const GraphState& g, Host& h);
+
 /// Without plane data, the message "Enter data for the plane first" and
 /// nothing drawn. Otherwise the patch filled and outlined in DColor (a patch
 /// with a corner that cannot be placed is not filled), the point marked in
@@ -64,6 +68,10 @@ void ResetLine(GraphState& g);
 /// The line dialog's boxes Edit1..Edit6 (start x, y, z, end x, y, z) written
 /// back; an empty or unreadable entry keeps its value; a change sets LineFlag.
 void ApplyLine(GraphState& g, const std::array<std::string, 6>& boxes);
+
+/// Whether the line has its points; without, the message "Enter points for
+/// the line first".
+bool LineReady(const GraphState& g, Host& h);
 
 /// Without points, the message "Enter points for the line first" and nothing
 /// drawn. Otherwise the segment in DColor with the canvas's pen width and

@@ -10,6 +10,14 @@
 /// the critical points handed in, the box
 /// (the "Draw Box" item). The axes and the pictures are the caller's: Draw
 /// composes the pictures before it puts the axes on top.
+///
+/// With ExactHidden (and no movie frame being made) the surface and the
+/// plane, line and box are put into a scene in space instead and painted
+/// through a depth buffer (PaintExact), every pixel showing what is nearest
+/// the eye; the colour bar, the axes over the plane and the critical points
+/// are drawn on top as before. With ShowIntersections the curves where the
+/// surface and the plane cross are drawn thick over the picture, hidden
+/// where either lies in front of them, whichever way the picture was made.
 
 #include <vector>
 

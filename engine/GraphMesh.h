@@ -25,6 +25,7 @@
 #include "engine/Host.h"
 #include "engine/Listing.h"
 #include "engine/Mesh.h"
+#include "engine/SpaceScene.h"
 
 namespace vemlo {
 
@@ -173,7 +174,10 @@ private:
 
 /// Builds the mesh when `kept` holds none of g's settings (always with
 /// `fresh`), then paints it; a cancel check pumps the host's events and reads
-/// Drawing, which a cancel leaves set again.
-void DrawMesh(GraphState& g, Canvas& c, Host& h, KeptMesh& kept, bool fresh, EvalPath path);
+/// Drawing, which a cancel leaves set again. With a scene the surface or
+/// curve is put into it (as AddGraphToScene, graph 0) instead of painted;
+/// listing, flags and cursor are as after a paint.
+void DrawMesh(GraphState& g, Canvas& c, Host& h, KeptMesh& kept, bool fresh, EvalPath path,
+              SpaceScene* scene = nullptr);
 
 }  // namespace vemlo

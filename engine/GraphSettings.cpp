@@ -35,6 +35,7 @@ void EachSetting(A& a, B& b, F&& f) {
     f(a.ColorByHeight, b.ColorByHeight), f(a.ColorMap, b.ColorMap), f(a.ColorRange, b.ColorRange);
     f(a.ColorBar, b.ColorBar), f(a.TrueProportions, b.TrueProportions), f(a.NumberedAxes, b.NumberedAxes);
     f(a.ExactHidden, b.ExactHidden);
+    f(a.ShowIntersections, b.ShowIntersections);
     f(a.Sliders, b.Sliders);
 }
 

@@ -53,6 +53,7 @@ struct GraphSettings {
     ColorRangeKind ColorRange = ColorRangeKind::Drawn;
     bool ColorBar = false, TrueProportions = false, NumberedAxes = false;
     bool ExactHidden = false;
+    bool ShowIntersections = false;
     ParameterSliders Sliders{};
 
     /// The settings of g.

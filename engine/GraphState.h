@@ -74,6 +74,9 @@ struct GraphState : FormulaState {
     // facets of every graph and decoration) instead of facets filled far to
     // near, each drawing over the picture before it.
     bool ExactHidden = false;
+    // The curves where the surfaces of the scene cross, drawn as thick lines
+    // over the picture wherever no surface lies in front of them.
+    bool ShowIntersections = false;
 
     // Drawing flags (FuncError and CutCalled are in FormulaState).
     bool Drawing = false;

@@ -20,6 +20,7 @@
 #include "engine/Canvas.h"
 #include "engine/Evaluate.h"
 #include "engine/GraphMesh.h"
+#include "engine/SpaceScene.h"
 #include "engine/GraphState.h"
 #include "engine/Host.h"
 #include "engine/Mesh.h"
@@ -87,7 +88,13 @@ GraphMesh MeshImplicit(GraphState& g, const MeshBuild& b);
 /// are, the grid lines of GridLineEdges drawn over each triangle in
 /// GridColor (none when GridColor is AColor). While Framing, the ordered
 /// triangles become movie frame FrameNo. A stopped mesh sets FuncError and
-/// draws nothing.
-PaintEnd PaintTriangles(GraphState& g, Canvas& c, const GraphMesh& m);
+/// draws nothing. With a scene the triangles go into it instead
+/// (AddTrianglesToScene) and nothing is painted.
+PaintEnd PaintTriangles(GraphState& g, Canvas& c, const GraphMesh& m, SpaceScene* scene = nullptr, int graph = 0);
+
+/// The triangles of a finished mesh as polygons in space with the colours
+/// PaintTriangles gives them: each outlined in its own colour, its grid
+/// lines as `edges` in GridColor (none when GridColor is AColor).
+void AddTrianglesToScene(SpaceScene& s, GraphState& g, const GraphMesh& m, int graph);
 
 }  // namespace vemlo

@@ -38,7 +38,8 @@ Color TriangleColor(GraphState& g, const Eye& e, const Vec3& c, const Vec3& n) {
 // unused, as in the facet store). A triangle with a corner that cannot be
 // placed in the image is left out. With `heights`, each facet's mean height
 // and shading angle (NaN when unshaded) for colouring by height.
-QuadList MeshFacets(GraphState& g, const TriangleMesh& mesh, std::vector<FacetHeight>* heights) {
+QuadList MeshFacets(GraphState& g, const TriangleMesh& mesh, std::vector<FacetHeight>* heights,
+                    std::vector<std::size_t>* which = nullptr) {
     const Eye e = EyeOf(g);
     QuadList facets(1);
     facets.reserve(mesh.triangles.size() + 1);
@@ -73,6 +74,7 @@ QuadList MeshFacets(GraphState& g, const TriangleMesh& mesh, std::vector<FacetHe
         f.FillColor = TriangleColor(g, e, c, n);
         if (heights) heights->push_back({c.z, g.Shading ? g.NormAngle : std::nan("")});
         facets.push_back(f);
+        if (which) which->push_back(ti);
     }
     return facets;
 }
@@ -117,18 +119,60 @@ GraphMesh MeshImplicit(GraphState& g, const MeshBuild& b) {
     return mesh;
 }
 
-PaintEnd PaintTriangles(GraphState& g, Canvas& c, const GraphMesh& m) {
+namespace {
+
+// The facets of the triangles, coloured (by height too); with `which`, the
+// triangle of each facet.
+QuadList ColouredFacets(GraphState& g, const GraphMesh& m, std::vector<std::size_t>* which) {
+    std::vector<FacetHeight> heights;
+    QuadList facets = MeshFacets(g, m.triangles, g.ColorByHeight ? &heights : nullptr, which);
+    if (g.ColorByHeight) {
+        g.ColorSpan = SpanOf(g.ColorRange, heights, g.WMinZ, g.WMaxZ);
+        ColorFacets(g.ColorMap, g.ColorSpan, heights, facets);
+    }
+    return facets;
+}
+
+PaintEnd TrianglesEnd(GraphState& g, const GraphMesh& m) {
     if (m.finish == MeshFinish::Cancelled) return PaintEnd::Cancelled;
     if (m.finish == MeshFinish::Stopped) {
         g.FuncError = true;
         return PaintEnd::Stopped;
     }
-    std::vector<FacetHeight> heights;
-    QuadList facets = MeshFacets(g, m.triangles, g.ColorByHeight ? &heights : nullptr);
-    if (g.ColorByHeight) {
-        g.ColorSpan = SpanOf(g.ColorRange, heights, g.WMinZ, g.WMaxZ);
-        ColorFacets(g.ColorMap, g.ColorSpan, heights, facets);
+    return PaintEnd::Done;
+}
+
+}  // namespace
+
+void AddTrianglesToScene(SpaceScene& s, GraphState& g, const GraphMesh& m, int graph) {
+    if (TrianglesEnd(g, m) != PaintEnd::Done) return;
+    std::vector<std::size_t> which;
+    const QuadList facets = ColouredFacets(g, m, &which);
+    const TriangleMesh& t = m.triangles;
+    const bool grid = g.GridColor != g.AColor;
+    s.polygons.reserve(s.polygons.size() + which.size());
+    for (std::size_t i = 0; i < which.size(); ++i) {
+        SpacePolygon p;
+        p.corners = 3;
+        for (std::size_t k = 0; k < 3; ++k) p.at[k] = t.vertices[t.triangles[which[i]][k]];
+        const PolyRecord& f = facets[i + 1];
+        p.fill = f.FillColor;
+        p.outline = f.FillColor;
+        p.edges = grid ? f.GridEdges : 0;
+        p.edgeColor = g.GridColor;
+        p.graph = graph;
+        s.polygons.push_back(p);
     }
+}
+
+PaintEnd PaintTriangles(GraphState& g, Canvas& c, const GraphMesh& m, SpaceScene* scene, int graph) {
+    const PaintEnd end = TrianglesEnd(g, m);
+    if (end != PaintEnd::Done) return end;
+    if (scene) {
+        AddTrianglesToScene(*scene, g, m, graph);
+        return PaintEnd::Done;
+    }
+    QuadList facets = ColouredFacets(g, m, nullptr);
     const int n = static_cast<int>(facets.size()) - 1;
     OrderFacets(facets, n);
     FillFacets(g, c, facets, n, FacetEdges::Triangle);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "engine/GraphMesh.h"
 #include "engine/Implicit.h"
 #include "engine/Modes.h"
+#include "engine/ScenePolygons.h"
 #include "engine/SurfaceFrame.h"
 #include "engine/View.h"
 
@@ -22,19 +24,20 @@ PaintEnd StopAt(GraphState& g, const MeshCell& cell) {
     return PaintEnd::Stopped;
 }
 
-// The cells in the walk's order: a cell is placed corner by corner (one that
-// cannot be placed skips it), given its depth from the eye and its colour,
-// and stored unless Cut was met in it; once the store is full no later cell
-// could be kept. Colour by height once every height is known, then the
-// painter's ordering and the fill.
-PaintEnd PaintCells(GraphState& g, Canvas& c, const GraphMesh& m, EvalPath path) {
+// The cells in the walk's order into q[1..k]: a cell is placed corner by
+// corner (one that cannot be placed skips it), given its depth from the eye
+// and its colour, and stored unless Cut was met in it; once the store is full
+// no later cell could be kept. Colour by height once every height is known.
+// With `which`, the index of each stored cell in m.cells.
+PaintEnd ColourCells(GraphState& g, const GraphMesh& m, QuadList& q, int& k, std::vector<std::size_t>* which) {
     g.Polys.FillColor = g.AColor;
     const Eye e = EyeOf(g);
     std::vector<FacetHeight> heights;
     std::vector<FacetHeight>* byHeight = g.ColorByHeight ? &heights : nullptr;
     PolyRecord& f = g.Polys;
-    int k = 0;
-    for (const MeshCell& cell : m.cells) {
+    k = 0;
+    for (std::size_t ci = 0; ci < m.cells.size(); ++ci) {
+        const MeshCell& cell = m.cells[ci];
         if (k >= MaxQuads) break;
         if (cell.stop == CellStop::Test) return StopAt(g, cell);
         if (cell.skipped) continue;
@@ -42,9 +45,9 @@ PaintEnd PaintCells(GraphState& g, Canvas& c, const GraphMesh& m, EvalPath path)
         for (int i = 1; i <= 4 && placed; ++i) {
             if (cell.stop == kCornerStop[i - 1]) return StopAt(g, cell);
             const Vec3& p = cell.corners[i - 1];
-            const std::optional<PointType> q = ShapeFinite(g, p.x, p.y, p.z);
-            placed = q.has_value();
-            if (placed) f.Corners[i] = *q;
+            const std::optional<PointType> pt = ShapeFinite(g, p.x, p.y, p.z);
+            placed = pt.has_value();
+            if (placed) f.Corners[i] = *pt;
         }
         if (!placed) continue;
         if (cell.stop == CellStop::Centre) return StopAt(g, cell);
@@ -57,7 +60,8 @@ PaintEnd PaintCells(GraphState& g, Canvas& c, const GraphMesh& m, EvalPath path)
         if (CellColour(g, m.colour, cell.shade, e, fill) == Verdict::Stop) return PaintEnd::Stopped;
         f.FillColor = fill;
         if (!cell.cut) {
-            g.Quads[++k] = f;
+            q[static_cast<std::size_t>(++k)] = f;
+            if (which) which->push_back(ci);
             // The colours leave the angle of a shaded facet in NormAngle.
             if (byHeight) byHeight->push_back({cell.zMean, g.Shading ? g.NormAngle : std::nan("")});
         }
@@ -68,11 +72,54 @@ PaintEnd PaintCells(GraphState& g, Canvas& c, const GraphMesh& m, EvalPath path)
     }
     if (byHeight) {
         g.ColorSpan = SpanOf(g.ColorRange, heights, g.WMinZ, g.WMaxZ);
-        ColorFacets(g.ColorMap, g.ColorSpan, heights, g.Quads);
+        ColorFacets(g.ColorMap, g.ColorSpan, heights, q);
     }
-    PointEval ev(g, path);
-    ev.Order(c, k);
     return PaintEnd::Done;
+}
+
+// The coloured cells as polygons in space, outlined in GridColor unless it is AColor.
+void AddCells(SpaceScene& s, const GraphState& g, const GraphMesh& m, const QuadList& q,
+              const std::vector<std::size_t>& which, int graph) {
+    s.polygons.reserve(s.polygons.size() + which.size());
+    for (std::size_t i = 0; i < which.size(); ++i) {
+        SpacePolygon p;
+        const MeshCell& cell = m.cells[which[i]];
+        std::copy(cell.corners, cell.corners + 4, p.at);
+        p.fill = q[i + 1].FillColor;
+        p.outlined = g.GridColor != g.AColor;
+        p.outline = g.GridColor;
+        p.graph = graph;
+        s.polygons.push_back(p);
+    }
+}
+
+// The cells coloured, then ordered and filled, or put into the scene.
+PaintEnd PaintCells(GraphState& g, Canvas* c, const GraphMesh& m, EvalPath path, SpaceScene* scene, int graph) {
+    int k = 0;
+    std::vector<std::size_t> which;
+    const PaintEnd end = ColourCells(g, m, g.Quads, k, scene ? &which : nullptr);
+    if (end != PaintEnd::Done) return end;
+    if (scene) {
+        AddCells(*scene, g, m, g.Quads, which, graph);
+    } else {
+        PointEval ev(g, path);
+        ev.Order(*c, k);
+    }
+    return PaintEnd::Done;
+}
+
+// The segments between neighbouring points that can both be placed, from
+// point `first` on; with `dots`, a point that starts a run is a dot.
+void AddPolyline(SpaceScene& s, const GraphState& g, const std::vector<Vec3>& pts, std::size_t n, Color color,
+                 bool dots, int graph) {
+    bool before = false;
+    for (std::size_t j = 0; j < n; ++j) {
+        const Vec3& p = pts[j];
+        const bool here = ShapeFinite(g, p.x, p.y, p.z).has_value();
+        if (here && before) s.segments.push_back({pts[j - 1], p, color, 1, graph});
+        if (here && !before && dots) s.segments.push_back({p, p, color, 1, graph});
+        before = here;
+    }
 }
 
 // The polyline of a grid with a zero step, in GridColor: a segment with an
@@ -112,6 +159,15 @@ private:
     bool penUp_ = true;
 };
 
+// How a curve's paint ends: a stopped curve sets FuncError.
+PaintEnd CurveEnd(GraphState& g, const GraphMesh& m) {
+    if (m.stopped) {
+        g.FuncError = true;
+        return PaintEnd::Stopped;
+    }
+    return m.finish == MeshFinish::Cancelled ? PaintEnd::Cancelled : PaintEnd::Done;
+}
+
 // The curve's points (unless the build drew them as it went), Cancel Draw
 // stopping it between points; a stopped curve sets FuncError.
 PaintEnd PaintCurve(GraphState& g, Canvas& c, Host& h, const GraphMesh& m, bool drawn) {
@@ -129,11 +185,24 @@ PaintEnd PaintCurve(GraphState& g, Canvas& c, Host& h, const GraphMesh& m, bool 
             pen.draw(m.points[j]);
         }
     }
-    if (m.stopped) {
+    return CurveEnd(g, m);
+}
+
+// The polyline of a zero step into the scene, stopping as PaintLine does.
+PaintEnd AddLine(SpaceScene& s, GraphState& g, const GraphMesh& m, int graph) {
+    const std::size_t n = m.points.size();
+    AddPolyline(s, g, m.points, m.stopped && n > 0 ? n - 1 : n, g.GridColor, false, graph);
+    if (m.stopped && n > 0) {
         g.FuncError = true;
         return PaintEnd::Stopped;
     }
-    return m.finish == MeshFinish::Cancelled ? PaintEnd::Cancelled : PaintEnd::Done;
+    return PaintEnd::Done;
+}
+
+// The curve's kept points into the scene, ending as PaintCurve does.
+PaintEnd AddCurve(SpaceScene& s, GraphState& g, const GraphMesh& m, int graph) {
+    AddPolyline(s, g, m.points, m.points.size(), g.DColor, true, graph);
+    return CurveEnd(g, m);
 }
 
 void PutLeft(GraphState& g, const FormulaLeft& l) {
@@ -150,22 +219,24 @@ void PaintStart(GraphState& g, Host& h) {
 }
 
 // The paint after PaintStart; `drawn`: the curve was drawn while it was built.
-PaintEnd PaintBody(GraphState& g, Canvas& c, Host& h, const GraphMesh& m, EvalPath path, bool drawn) {
+// With a scene, the surface or curve goes into it instead of onto the canvas.
+PaintEnd PaintBody(GraphState& g, Canvas& c, Host& h, const GraphMesh& m, EvalPath path, bool drawn,
+                   SpaceScene* scene = nullptr, int graph = 0) {
     if (m.kind == MeshKind::None) return PaintEnd::Done;
     PutLeft(g, m.left);
     PaintEnd end = PaintEnd::Done;
     switch (m.kind) {
         case MeshKind::Cells:
-            end = PaintCells(g, c, m, path);
+            end = PaintCells(g, &c, m, path, scene, graph);
             break;
         case MeshKind::Line:
-            end = PaintLine(g, c, m);
+            end = scene ? AddLine(*scene, g, m, graph) : PaintLine(g, c, m);
             break;
         case MeshKind::Curve:
-            end = PaintCurve(g, c, h, m, drawn);
+            end = scene ? AddCurve(*scene, g, m, graph) : PaintCurve(g, c, h, m, drawn);
             break;
         case MeshKind::Triangles:
-            end = PaintTriangles(g, c, m);
+            end = PaintTriangles(g, c, m, scene, graph);
             break;
         case MeshKind::None:
             break;
@@ -184,12 +255,35 @@ PaintEnd PaintBody(GraphState& g, Canvas& c, Host& h, const GraphMesh& m, EvalPa
 
 }  // namespace
 
+void AddGraphToScene(SpaceScene& s, GraphState& g, const GraphMesh& m, int graph) {
+    switch (m.kind) {
+        case MeshKind::Cells: {
+            QuadList q(MaxQuads + 1);
+            int k = 0;
+            std::vector<std::size_t> which;
+            if (ColourCells(g, m, q, k, &which) == PaintEnd::Done) AddCells(s, g, m, q, which, graph);
+            break;
+        }
+        case MeshKind::Line:
+            AddLine(s, g, m, graph);
+            break;
+        case MeshKind::Curve:
+            AddCurve(s, g, m, graph);
+            break;
+        case MeshKind::Triangles:
+            AddTrianglesToScene(s, g, m, graph);
+            break;
+        case MeshKind::None:
+            break;
+    }
+}
+
 PaintEnd PaintMesh(GraphState& g, Canvas& c, Host& h, const GraphMesh& m, EvalPath path) {
     PaintStart(g, h);
     return PaintBody(g, c, h, m, path, false);
 }
 
-void DrawMesh(GraphState& g, Canvas& c, Host& h, KeptMesh& kept, bool fresh, EvalPath path) {
+void DrawMesh(GraphState& g, Canvas& c, Host& h, KeptMesh& kept, bool fresh, EvalPath path, SpaceScene* scene) {
     if (!IsGraphMode(g.Choice)) {
         PaintStart(g, h);
         return;
@@ -204,10 +298,10 @@ void DrawMesh(GraphState& g, Canvas& c, Host& h, KeptMesh& kept, bool fresh, Eva
     for (;;) {
         PaintStart(g, h);
         // A curve that is evaluated now is drawn point by point as it goes.
-        const bool build = fresh || !kept.current(g, path);
+        const bool drawAlong = !scene && (fresh || !kept.current(g, path));
         CurvePen pen(g, c);
         bool drawn = false;
-        if (build)
+        if (drawAlong)
             b.onPoint = [&](const Vec3& p) {
                 if (!drawn) pen.start();
                 drawn = true;
@@ -216,7 +310,7 @@ void DrawMesh(GraphState& g, Canvas& c, Host& h, KeptMesh& kept, bool fresh, Eva
         const GraphMesh& m = kept.of(g, b, fresh);
         b.onPoint = nullptr;
         if (m.finish == MeshFinish::Cancelled) g.Drawing = true;
-        if (PaintBody(g, c, h, m, path, drawn) != PaintEnd::NeedsMore) return;
+        if (PaintBody(g, c, h, m, path, drawn, scene) != PaintEnd::NeedsMore) return;
         // The view skipped cells the walk counted on: walk further.
         kept.widen();
         fresh = false;

@@ -26,6 +26,8 @@ struct SpacePolygon {
     bool outlined = true;
     Color outline = 0;
     std::uint8_t edges = 0;
+    /// The colour of the grid lines of `edges`.
+    Color edgeColor = 0;
     /// Which graph of the scene it belongs to (0 the first); decorations -1.
     int graph = -1;
 };

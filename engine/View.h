@@ -41,6 +41,15 @@ struct ImagePoint {
     double x = 0, y = 0;
 };
 std::optional<ImagePoint> ImagePosition(const GraphState& g, double x, double y, double z);
+/// A world point placed in the image with its depth: the pixel ShapeFinite
+/// gives, the position in the image before rounding (x, y) and t, the
+/// distance along the line of sight.
+struct DepthPoint {
+    PointType pixel;
+    double x = 0, y = 0, t = 0;
+};
+/// Nothing where ShapeFinite gives nothing.
+std::optional<DepthPoint> ShapeDepth(const GraphState& g, const Vec3& p);
 /// A world point in viewing coordinates (r, s, t), t along the line of sight.
 Vec3 ToViewCoordinates(const GraphState& g, double x, double y, double z);
 /// The ratios (r/t, s/t) of the viewing coordinates that project to image

@@ -2077,6 +2077,14 @@ die Zahl der Gitterkurven in jeder Richtung.
         <translation>&amp;Wahre Proportionen</translation>
     </message>
     <message>
+        <source>&amp;Exact Hidden Surfaces</source>
+        <translation>&amp;Exakte Verdeckung</translation>
+    </message>
+    <message>
+        <source>Show &amp;Intersections</source>
+        <translation>&amp;Schnittkurven zeigen</translation>
+    </message>
+    <message>
         <source>&amp;Fit to Graph</source>
         <translation>An den Graphen &amp;anpassen</translation>
     </message>

@@ -2069,6 +2069,14 @@ dirección.
         <translation>&amp;Proporciones reales</translation>
     </message>
     <message>
+        <source>&amp;Exact Hidden Surfaces</source>
+        <translation>Superficies ocultas &amp;exactas</translation>
+    </message>
+    <message>
+        <source>Show &amp;Intersections</source>
+        <translation>Mostrar &amp;intersecciones</translation>
+    </message>
+    <message>
         <source>&amp;Fit to Graph</source>
         <translation>A&amp;justar a la gráfica</translation>
     </message>

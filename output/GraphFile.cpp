@@ -160,6 +160,7 @@ const GraphField GraphFields[] = {
     {"heights/bar", &G::ColorBar},
     {"view/trueProportions", &G::TrueProportions},
     {"view/exactHidden", &G::ExactHidden},
+    {"view/showIntersections", &G::ShowIntersections},
     {"axes/numbered", &G::NumberedAxes},
     {"plane/draw", &G::PlaneDraw},
     {"plane/entered", &G::PlaneFlag},

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "output/ScanFill.h"
+#include "engine/ScanFill.h"
 
 namespace vemlo {
 
@@ -218,6 +218,27 @@ bool QImageCanvas::scanFill(const PointType* pts, int n) {
                          image_.bytesPerLine() / 4};
     ScanFillPolygon(rows, pts, n, filled, toQColor(brushColor_).rgb(), outlined, toQColor(penColor_).rgb());
     return true;
+}
+
+void QImageCanvas::pixelBlock(int x, int y, int w, int h, const Color* colours, const std::uint8_t* set) {
+    const QImage::Format f = image_.format();
+    if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) ||
+        image_.devicePixelRatio() != 1.0) {
+        Canvas::pixelBlock(x, y, w, h, colours, set);
+        return;
+    }
+    const int x0 = std::max(x, 0), x1 = std::min(x + w, image_.width());
+    const int y0 = std::max(y, 0), y1 = std::min(y + h, image_.height());
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int r = y0; r < y1; ++r) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(r));
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(r - y) * w - x;
+        for (int i = x0; i < x1; ++i) {
+            if (!set[at + i]) continue;
+            const Color c = colours[at + i];
+            row[i] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+        }
+    }
 }
 
 void QImageCanvas::polygon(const PointType* pts, int n) {

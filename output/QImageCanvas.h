@@ -54,6 +54,7 @@ public:
     void textOut(int x, int y, const std::string& text) override;
     int textWidth(const std::string& text) const override;
     int textHeight(const std::string& text) const override;
+    void pixelBlock(int x, int y, int w, int h, const Color* colours, const std::uint8_t* set) override;
 
     /// Copies the picture's pixels unchanged into the image with its top-left
     /// corner at (x, y).
@@ -64,6 +65,9 @@ public:
 
     /// The font every canvas uses, at the given size in points (96 dpi).
     static QFont font(int points);
+
+protected:
+    const QImage& image() const { return image_; }
 
 private:
     QPainter& painter();

@@ -96,4 +96,16 @@ void RecordingCanvas::copyPicture(int x, int y, const QImage& picture) {
     QImageCanvas::copyPicture(x, y, picture);
 }
 
+void RecordingCanvas::pixelBlock(int x, int y, int w, int h, const Color* colours, const std::uint8_t* set) {
+    {
+        Inside in(inside_);
+        QImageCanvas::pixelBlock(x, y, w, h, colours, set);
+    }
+    if (!record()) return;
+    // Replayed in its place, the rectangle as it is now brings back the same pixels.
+    const QRect cut = QRect(x, y, w, h).intersected(image().rect());
+    if (cut.isEmpty()) return;
+    list_.picture(cut.x(), cut.y(), image().copy(cut));
+}
+
 }  // namespace vemlo

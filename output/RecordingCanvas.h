@@ -29,6 +29,8 @@ public:
     void fillRect(int x1, int y1, int x2, int y2) override;
     void textOut(int x, int y, const std::string& text) override;
     void copyPicture(int x, int y, const QImage& picture) override;
+    /// Kept as a picture of the block's rectangle as the image shows it after.
+    void pixelBlock(int x, int y, int w, int h, const Color* colours, const std::uint8_t* set) override;
 
     const DisplayList& list() const { return list_; }
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "output/ScanFill.h"
+#include "engine/ScanFill.h"
 #include "tests/PainterPolygon.h"
 #include "tests/fuzz/FuzzBytes.h"
 

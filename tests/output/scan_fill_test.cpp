@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "output/QImageCanvas.h"
-#include "output/ScanFill.h"
+#include "engine/ScanFill.h"
 #include "tests/PainterPolygon.h"
 
 namespace vemlo {

@@ -60,6 +60,8 @@ const MenuRow kMenu[] = {
     {"View1", "Change View", "View2", true},
     {"ColorByHeight1", "Color by Height...", "View2", true},
     {"TrueProportions1", "True Proportions", "View2", true},
+    {"ExactHidden1", "Exact Hidden Surfaces", "View2", true},
+    {"ShowIntersections1", "Show Intersections", "View2", true},
     {"Fit1", "Fit to Graph", "View2", true},
     {"ParameterSliders1", "Parameter Sliders", "View2", true},
     {"Plane1", "Plane", "MainMenu1", true},

@@ -161,6 +161,10 @@ public:
     QAction* ColorByHeight1;
     /// View > "True Proportions": its check mark is TrueProportions.
     QAction* TrueProportions1;
+    /// View > "Exact Hidden Surfaces": its check mark is ExactHidden.
+    QAction* ExactHidden1;
+    /// View > "Show Intersections": its check mark is ShowIntersections.
+    QAction* ShowIntersections1;
     QAction* Draw2;
     QAction* Edit2;
     QAction* Draw3;
@@ -321,6 +325,11 @@ public:
     void ColorByHeight1Click();
     /// Sets TrueProportions from the check mark, then RefitView.
     void TrueProportions1Click();
+    /// Set ExactHidden or ShowIntersections from the check mark and draw
+    /// the graph again when it is drawn (RedrawTurned).
+    void ExactHidden1Click();
+    void ShowIntersections1Click();
+    void RedrawSwitched();
     /// After a change of the view's fit (true proportions, the colour bar's
     /// room): the new transform, and the image cleared to its frame and axes,
     /// as after Change Axes; the graph shows again at the next drawing.

@@ -119,8 +119,18 @@ void TVemloScrn1::CreateMenu() {
         AddItem(w, View2, vemlo::Tr("&True Proportions"), "TrueProportions1", &TVemloScrn1::TrueProportions1Click);
     TrueProportions1->setCheckable(true);
     // The check mark shows the graph's setting, which a sample or a file may change too.
-    QObject::connect(View2, &QMenu::aboutToShow, w,
-                     [w] { w->TrueProportions1->setChecked(w->Graph().TrueProportions); });
+    ExactHidden1 = AddItem(w, View2, vemlo::Tr("&Exact Hidden Surfaces"), "ExactHidden1",
+                           &TVemloScrn1::ExactHidden1Click);
+    ExactHidden1->setCheckable(true);
+    ShowIntersections1 = AddItem(w, View2, vemlo::Tr("Show &Intersections"), "ShowIntersections1",
+                                 &TVemloScrn1::ShowIntersections1Click);
+    ShowIntersections1->setCheckable(true);
+    QObject::connect(View2, &QMenu::aboutToShow, w, [w] {
+        const GraphState& g = w->Graph();
+        w->TrueProportions1->setChecked(g.TrueProportions);
+        w->ExactHidden1->setChecked(g.ExactHidden);
+        w->ShowIntersections1->setChecked(g.ShowIntersections);
+    });
     // The window box fitted to the graph.
     Fit1 = AddItem(w, View2, vemlo::Tr("&Fit to Graph"), "Fit1", &TVemloScrn1::Fit1Click);
     Fit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));

@@ -53,6 +53,22 @@ void TVemloScrn1::TrueProportions1Click() {
     RefitView();
 }
 
+void TVemloScrn1::ExactHidden1Click() {
+    Graph().ExactHidden = ExactHidden1->isChecked();
+    RedrawSwitched();
+}
+
+void TVemloScrn1::ShowIntersections1Click() {
+    Graph().ShowIntersections = ShowIntersections1->isChecked();
+    RedrawSwitched();
+}
+
+void TVemloScrn1::RedrawSwitched() {
+    if (Busy() || !Graph().FunctionCalled) return;
+    CommandLock lock(*this);
+    RedrawTurned();
+}
+
 void TVemloScrn1::RefitView() {
     UpdateView(Graph());
     ScreenSetup();

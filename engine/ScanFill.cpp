@@ -1,4 +1,4 @@
-#include "output/ScanFill.h"
+#include "engine/ScanFill.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,10 +23,10 @@ struct Crossing {
     int winding;
 };
 
-void Fill(const PixelRows& rows, const PointType* pts, int n, std::uint32_t color) {
+void Fill(int width, int height, const PointType* pts, int n, ScanSink& sink) {
     Edge edges[kScanFillMaxCorners];
     int count = 0;
-    int top = rows.height, bottom = 0;
+    int top = height, bottom = 0;
     for (int i = 0; i < n; ++i) {
         PointType a = pts[i], b = pts[i + 1 == n ? 0 : i + 1];
         if (a.y == b.y) continue;
@@ -39,7 +39,7 @@ void Fill(const PixelRows& rows, const PointType* pts, int n, std::uint32_t colo
             (static_cast<long long>(b.x) - a.x) * 65536 / (static_cast<long long>(b.y) - a.y);
         edges[count++] = Edge{static_cast<long long>(a.x) * 65536 + (slope >> 1), slope, a.y, b.y, winding};
         top = std::min(top, std::max(a.y, 0));
-        bottom = std::max(bottom, std::min(b.y, rows.height));
+        bottom = std::max(bottom, std::min(b.y, height));
     }
     Crossing crossings[kScanFillMaxCorners];
     for (int y = top; y < bottom; ++y) {
@@ -54,14 +54,13 @@ void Fill(const PixelRows& rows, const PointType* pts, int n, std::uint32_t colo
             for (; at > 0 && crossings[at - 1].x > c.x; --at) crossings[at] = crossings[at - 1];
             crossings[at] = c;
         }
-        std::uint32_t* row = rows.bits + rows.stride * y;
         int winding = 0;
         for (int i = 0; i + 1 < k; ++i) {
             winding += crossings[i].winding;
             if (winding == 0) continue;
             const long long from = std::max(crossings[i].x, 0LL);
-            const long long to = std::min(crossings[i + 1].x, static_cast<long long>(rows.width));
-            if (from < to) std::fill(row + from, row + to, color);
+            const long long to = std::min(crossings[i + 1].x, static_cast<long long>(width));
+            if (from < to) sink.span(y, static_cast<int>(from), static_cast<int>(to));
         }
     }
 }
@@ -136,9 +135,13 @@ bool MakeRun(PointType p, PointType q, bool cap, Run& r) {
     return r.from != r.end;
 }
 
-void Plot(const PixelRows& rows, Pixel p, std::uint32_t color) {
-    if (p.x < 0 || p.y < 0 || p.x >= rows.width || p.y >= rows.height) return;
-    rows.bits[rows.stride * p.y + p.x] = color;
+struct Bounds {
+    int width, height;
+};
+
+void Plot(Bounds b, Pixel p, ScanSink& sink) {
+    if (p.x < 0 || p.y < 0 || p.x >= b.width || p.y >= b.height) return;
+    sink.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
 }
 
 // Where an edge's last pixel lies (in the order it is drawn) and which way it ran.
@@ -149,7 +152,7 @@ void Remember(const Run& r, Pixel last, OutlineState& s) {
     s.lastAxisAligned = r.axisAligned();
 }
 
-void DrawEdge(const PixelRows& rows, PointType p, PointType q, OutlineState& s, std::uint32_t color) {
+void DrawEdge(Bounds b, PointType p, PointType q, OutlineState& s, ScanSink& sink) {
     Run r;
     if (!MakeRun(p, q, false, r)) return;
     if (Reverses(s.lastDir, r.dir)) MakeRun(p, q, true, r);
@@ -178,21 +181,21 @@ void DrawEdge(const PixelRows& rows, PointType p, PointType q, OutlineState& s, 
     // At least one pixel, even when the join took the edge's only step.
     long long major = r.from, minor = r.minor;
     do {
-        Plot(rows, r.at(major, minor), color);
+        Plot(b, r.at(major, minor), sink);
         minor += r.inc;
         ++major;
     } while (major < r.end);
 }
 
-void Outline(const PixelRows& rows, const PointType* pts, int n, std::uint32_t color) {
+void Outline(Bounds b, const PointType* pts, int n, ScanSink& sink) {
     OutlineState s;
     const PointType before = (n > 2 && pts[0] == pts[n - 1]) ? pts[n - 2] : pts[n - 1];
     // The closing edge comes before the first, as far as the first one's join is concerned.
     Run closing;
     if (MakeRun(before, pts[0], false, closing))
         Remember(closing, closing.backwards ? closing.firstPixel() : closing.lastPixel(), s);
-    for (int i = 1; i < n; ++i) DrawEdge(rows, pts[i - 1], pts[i], s, color);
-    DrawEdge(rows, pts[n - 1], pts[0], s, color);
+    for (int i = 1; i < n; ++i) DrawEdge(b, pts[i - 1], pts[i], s, sink);
+    DrawEdge(b, pts[n - 1], pts[0], s, sink);
 }
 
 }  // namespace
@@ -208,11 +211,45 @@ bool ScanFillCovers(const PointType* pts, int n, int width, int height, bool out
     return true;
 }
 
+namespace {
+
+// Sets the pixels it is given to one colour.
+class ColourSink : public ScanSink {
+public:
+    ColourSink(const PixelRows& rows, std::uint32_t color) : rows_(rows), color_(color) {}
+    void span(int y, int from, int to) override {
+        std::uint32_t* row = rows_.bits + rows_.stride * y;
+        std::fill(row + from, row + to, color_);
+    }
+    void pixel(int x, int y) override { rows_.bits[rows_.stride * y + x] = color_; }
+
+private:
+    const PixelRows& rows_;
+    std::uint32_t color_;
+};
+
+}  // namespace
+
+void ScanFillSpans(int width, int height, const PointType* pts, int n, ScanSink& sink) {
+    if (width <= 0 || height <= 0 || n <= 0 || n > kScanFillMaxCorners) return;
+    Fill(width, height, pts, n, sink);
+}
+
+void ScanOutline(int width, int height, const PointType* pts, int n, ScanSink& sink) {
+    if (width <= 0 || height <= 0 || n <= 0 || n > kScanFillMaxCorners) return;
+    Outline(Bounds{width, height}, pts, n, sink);
+}
+
 void ScanFillPolygon(const PixelRows& rows, const PointType* pts, int n, bool filled, std::uint32_t fill,
                      bool outlined, std::uint32_t pen) {
-    if (rows.width <= 0 || rows.height <= 0 || n <= 0 || n > kScanFillMaxCorners) return;
-    if (filled) Fill(rows, pts, n, fill);
-    if (outlined) Outline(rows, pts, n, pen);
+    if (filled) {
+        ColourSink sink(rows, fill);
+        ScanFillSpans(rows.width, rows.height, pts, n, sink);
+    }
+    if (outlined) {
+        ColourSink sink(rows, pen);
+        ScanOutline(rows.width, rows.height, pts, n, sink);
+    }
 }
 
 }  // namespace vemlo

@@ -7,7 +7,8 @@
 /// a one-pixel line along every edge (the last corner joined back to the
 /// first), one pixel per step along the edge's longer axis, with the corners
 /// joined so that no pixel is missing. Everything is cut to the buffer. No Qt
-/// here: the Qt canvas hands it the image's pixels, and a test compares every
+/// here: the Qt canvas hands it the image's pixels, the depth-buffered paint
+/// takes the pixels' places, and a test compares every
 /// pixel with what Qt's painter draws.
 
 #include <cstddef>
@@ -40,6 +41,21 @@ constexpr int kScanFillMaxCorners = 16;
 /// one pixel outside the buffer (the outline of an edge reaching further is
 /// cut differently).
 bool ScanFillCovers(const PointType* pts, int n, int width, int height, bool outlined);
+
+/// Where a polygon's pixels lie, handed over row span by row span (the
+/// fill) or pixel by pixel (the outline), each already cut to the buffer.
+class ScanSink {
+public:
+    virtual ~ScanSink() = default;
+    /// Pixels from..to-1 of row y.
+    virtual void span(int y, int from, int to) = 0;
+    virtual void pixel(int x, int y) = 0;
+};
+
+/// The pixels ScanFillPolygon fills, on a buffer of the given size.
+void ScanFillSpans(int width, int height, const PointType* pts, int n, ScanSink& sink);
+/// The pixels ScanFillPolygon outlines, on a buffer of the given size.
+void ScanOutline(int width, int height, const PointType* pts, int n, ScanSink& sink);
 
 /// Fills the polygon with `fill` (unless `filled` is false), then outlines
 /// it with `pen` (when `outlined`). Only for polygons ScanFillCovers accepts.
