@@ -71,12 +71,12 @@ void DrawGraph(GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
     const bool build = g.FunctionCalled || r.evenUncalled;
     // A movie's frames keep the painter's facets.
     if (g.ExactHidden && !g.Framing) {
-        DrawExact(g, c, h, r, build);
+        DrawExact(g, c, h, r, build && r.surface);
         return;
     }
     KeptMesh once;
     KeptMesh& kept = r.mesh ? *r.mesh : once;
-    if (build) DrawMesh(g, c, h, kept, r.fresh || !r.mesh, r.path);
+    if (build && r.surface) DrawMesh(g, c, h, kept, r.fresh || !r.mesh, r.path);
     if (r.decorations) {
         if (build && ColorBarShown(g)) DrawColorBar(g, c);
         if (g.PlaneDraw) EditPlane(g, c, h);
@@ -84,7 +84,7 @@ void DrawGraph(GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
         if (r.critical) DrawCriticalPoints(g, c, *r.critical);
         if (r.drawBox) BoxIt(g, c, true, r.path);
     }
-    if (g.ShowIntersections && !g.Framing) DrawIntersectionsOver(g, c, r, build ? &kept : nullptr);
+    if (g.ShowIntersections && !g.Framing) DrawIntersectionsOver(g, c, r, build && r.surface ? &kept : nullptr);
 }
 
 }  // namespace vemlo

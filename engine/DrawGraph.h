@@ -39,6 +39,9 @@ struct DrawRequest {
     /// Draw the surface even while FunctionCalled is not set: a movie turns
     /// the formula the mode holds, whether it was drawn before or not.
     bool evenUncalled = false;
+    /// Draw the surface or curve; false leaves it to the caller (a scene
+    /// paints its graphs one by one, then asks for the decorations alone).
+    bool surface = true;
     /// The check mark of Box > "Draw Box".
     bool drawBox = false;
     /// Critical points to mark over the graph (after the line), or none.

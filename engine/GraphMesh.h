@@ -164,6 +164,8 @@ public:
     /// Forgets the kept mesh.
     void clear();
     bool holds() const { return inputs_.has_value(); }
+    /// Whether the last build was cancelled before its end.
+    bool cancelled() const { return inputs_ && mesh_.finish == MeshFinish::Cancelled; }
 
 private:
     std::optional<MeshInputs> inputs_;

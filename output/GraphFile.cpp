@@ -380,7 +380,9 @@ void Repair(GraphState& g) {
 
 }  // namespace
 
-QByteArray WriteGraphFile(const GraphState& g, const GraphSwitches& s, const QJsonObject& keptAside) {
+namespace {
+
+QJsonObject GraphObject(const GraphState& g, const GraphSwitches& s, const QJsonObject& keptAside) {
     QJsonObject doc = keptAside;
     for (const GraphField& f : GraphFields) {
         const Place p = PlaceOf(f.key);
@@ -396,6 +398,73 @@ QByteArray WriteGraphFile(const GraphState& g, const GraphSwitches& s, const QJs
     doc[QStringLiteral("version")] = kGraphFileVersion;
     // The modes as the command line numbers them: 5 is the implicit surface.
     doc[QStringLiteral("mode")] = g.Choice == ImplicitChoice ? 5 : g.Choice - '0';
+    return doc;
+}
+
+/// Whether a scene says more than the file's one graph does.
+bool HoldsMore(const std::vector<SceneFileGraph>& scene) {
+    return scene.size() > 1 || (scene.size() == 1 && (!scene[0].current || !scene[0].visible));
+}
+
+QJsonArray SceneArray(const GraphState& g, const std::vector<SceneFileGraph>& scene) {
+    QJsonArray list;
+    for (const SceneFileGraph& e : scene) {
+        QJsonObject entry;
+        entry[QStringLiteral("visible")] = e.visible;
+        entry[QStringLiteral("current")] = e.current;
+        if (!e.current) {
+            GraphState one;
+            one.Dis = g.Dis;
+            e.settings.Put(one);
+            entry[QStringLiteral("graph")] = GraphObject(one, GraphSwitches{}, {});
+        }
+        list.append(entry);
+    }
+    return list;
+}
+
+GraphFileResult ReadGraphObject(const QJsonObject& doc, bool inScene);
+
+/// The scene of a file: each entry's graph read as a file of its own.
+QString ReadScene(const QJsonValue& v, GraphFileContent& content) {
+    const QJsonArray list = v.toArray();
+    if (!v.isArray() || list.size() > kMaxSceneGraphs)
+        return QCoreApplication::translate("vemlo", "a list of at most %1 graphs is expected").arg(kMaxSceneGraphs);
+    int currents = 0;
+    for (int i = 0; i < list.size(); ++i) {
+        const QJsonObject entry = list[i].toObject();
+        const QString at = QCoreApplication::translate("vemlo", "graph %1: ").arg(i + 1);
+        if (!list[i].isObject() || !entry.value("visible").isBool() || !entry.value("current").isBool())
+            return at + QCoreApplication::translate("vemlo", "{ \"visible\": ..., \"current\": ... } is expected");
+        SceneFileGraph e;
+        e.visible = entry.value("visible").toBool();
+        e.current = entry.value("current").toBool();
+        if (e.current) {
+            ++currents;
+            e.settings = GraphSettings::Take(*content.graph);
+        } else {
+            if (!entry.value("graph").isObject())
+                return at + QCoreApplication::translate("vemlo", "a graph { ... } is expected");
+            const GraphFileResult one = ReadGraphObject(entry.value("graph").toObject(), true);
+            if (!one.ok()) return at + one.error;
+            CopyParameters(*one.settings->graph);
+            e.settings = GraphSettings::Take(*one.settings->graph);
+        }
+        content.scene.push_back(e);
+    }
+    if (currents > 1) return QCoreApplication::translate("vemlo", "more than one graph is the current one");
+    return {};
+}
+
+}  // namespace
+
+QByteArray WriteGraphFile(const GraphState& g, const GraphSwitches& s, const QJsonObject& keptAside,
+                          const std::vector<SceneFileGraph>& scene) {
+    QJsonObject doc = GraphObject(g, s, keptAside);
+    if (HoldsMore(scene))
+        doc[QStringLiteral("scene")] = SceneArray(g, scene);
+    else
+        doc.remove(QStringLiteral("scene"));
     return QJsonDocument(doc).toJson(QJsonDocument::Indented);
 }
 
@@ -408,7 +477,12 @@ GraphFileResult ReadGraphFile(const QByteArray& text) {
     if (parseError.error != QJsonParseError::NoError)
         return Fault(QCoreApplication::translate("vemlo", "line %1: %2").arg(LineOf(text, parseError.offset)).arg(parseError.errorString()));
     if (!json.isObject()) return Fault(QCoreApplication::translate("vemlo", "line 1: the file is not a Vemlo graph file"));
-    const QJsonObject doc = json.object();
+    return ReadGraphObject(json.object(), false);
+}
+
+namespace {
+
+GraphFileResult ReadGraphObject(const QJsonObject& doc, bool inScene) {
     if (doc.value("format").toString() != QLatin1String(kGraphFormat))
         return KeyFault("format", QCoreApplication::translate("vemlo", "\"%1\" is expected: this is not a Vemlo graph file").arg(kGraphFormat));
     const QJsonValue version = doc.value("version");
@@ -426,7 +500,7 @@ GraphFileResult ReadGraphFile(const QByteArray& text) {
     ApplyModeDefaults(g, 0, 0);
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const QString key = it.key();
-        if (key == "format" || key == "version" || key == "mode") continue;
+        if (key == "format" || key == "version" || key == "mode" || key == "scene") continue;
         if (IsGroup(key)) {
             if (!it.value().isObject()) return KeyFault(key, QCoreApplication::translate("vemlo", "a group of entries { ... } is expected"));
             const QJsonObject group = it.value().toObject();
@@ -451,10 +525,18 @@ GraphFileResult ReadGraphFile(const QByteArray& text) {
         }
     }
     Repair(g);
+    if (doc.contains("scene")) {
+        if (inScene) return KeyFault("scene", QCoreApplication::translate("vemlo", "a graph of a scene holds no scene"));
+        CopyParameters(g);
+        const QString fault = ReadScene(doc.value("scene"), *settings);
+        if (!fault.isEmpty()) return KeyFault("scene", fault);
+    }
     GraphFileResult r;
     r.settings = std::move(settings);
     return r;
 }
+
+}  // namespace
 
 GraphFileResult ReadGraphFileNamed(const QString& fileName) {
     const QFileInfo info(fileName);

@@ -27,7 +27,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
+#include "engine/GraphSettings.h"
 #include "engine/GraphState.h"
 
 namespace vemlo {
@@ -50,6 +52,17 @@ inline constexpr int kGraphFileVersion = 1;
 /// Files above this size are refused unread.
 inline constexpr qint64 kMaxGraphFileBytes = 4 * 1024 * 1024;
 
+/// One graph of the scene in a file: its settings, whether it is shown, and
+/// whether it is the current graph (the one the file's own entries hold).
+struct SceneFileGraph {
+    GraphSettings settings;
+    bool visible = true;
+    bool current = false;
+};
+
+/// The most graphs a file's scene holds.
+inline constexpr int kMaxSceneGraphs = 100;
+
 /// What a file holds, ready to apply.
 struct GraphFileContent {
     /// The mode defaults with the file's entries over them.
@@ -58,6 +71,9 @@ struct GraphFileContent {
     /// Entries this version does not know, by group, and their names ("group/key").
     QJsonObject keptAside;
     QStringList unknownKeys;
+    /// The graphs in the picture in the order they were drawn, when the file
+    /// holds more than its one graph; empty for a file of one graph.
+    std::vector<SceneFileGraph> scene;
 };
 
 /// The reader's answer: settings, or the fault ("line 3: ..." or "key eye/rho: ...").
@@ -69,7 +85,11 @@ struct GraphFileResult {
 
 /// The graph file text of g (mode '1' to '4'). Entries kept aside from the
 /// file it was read from go back in where the table has no entry of theirs.
-QByteArray WriteGraphFile(const GraphState& g, const GraphSwitches& s, const QJsonObject& keptAside = {});
+/// A scene that holds more than g's graph alone goes in as "scene": a list
+/// of { "visible", "current", "graph" } in drawing order, "graph" a whole
+/// graph file object, left out for the current graph (the file's own).
+QByteArray WriteGraphFile(const GraphState& g, const GraphSwitches& s, const QJsonObject& keptAside = {},
+                          const std::vector<SceneFileGraph>& scene = {});
 
 /// Reads graph file text. Checks the size, the JSON, the format name, the
 /// version, the mode, every entry's type and range, and that each formula

@@ -30,7 +30,7 @@ private:
 
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
               DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1, int scale = 1,
-              KeptMesh* mesh = nullptr) {
+              KeptMesh* mesh = nullptr, const std::function<void(Canvas&)>& under = {}) {
     FitGraphToImage(g, w, h);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(toQColor(g.BColor));
@@ -47,6 +47,7 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     ScaledCanvas scaled(imageCanvas, scale);
     Canvas& canvas = scale > 1 ? static_cast<Canvas&>(scaled) : imageCanvas;
     ListingHost host(listing);
+    if (under) under(canvas);
     canvas.setPenWidth(penWidth);
     g.FunctionCalled = true;
     DrawRequest request;
@@ -72,8 +73,9 @@ void FitGraphToImage(GraphState& g, int w, int h) {
 }
 
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
-                        ValueListing* listing, int penWidth, int scale, KeptMesh* mesh) {
-    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale, mesh);
+                        ValueListing* listing, int penWidth, int scale, KeptMesh* mesh,
+                        const std::function<void(Canvas&)>& under) {
+    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale, mesh, under);
 }
 
 QImage StartMenuPicture() {

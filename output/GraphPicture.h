@@ -4,6 +4,9 @@
 /// Used for the start menu's picture, the program's icon and the render tool.
 
 #include <QImage>
+#include <functional>
+
+#include "engine/Canvas.h"
 
 #include "engine/Evaluate.h"
 #include "engine/GraphMesh.h"
@@ -28,9 +31,12 @@ void FitGraphToImage(GraphState& g, int w, int h);
 /// as large, so the graph looks as at size w/n x h/n.
 /// With `mesh`, the graph's mesh is kept there: a second picture of the same
 /// settings only paints it.
+/// With `under`, that is drawn first on the ground, with g's graphing
+/// rectangle set (the graphs drawn before g's, as Draw paints over them).
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path = EvalPath::Compiled, bool drawBox = false,
                         DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1,
-                        int scale = 1, KeptMesh* mesh = nullptr);
+                        int scale = 1, KeptMesh* mesh = nullptr,
+                        const std::function<void(Canvas&)>& under = {});
 
 /// The start menu's picture: a shaded sample surface with its labelled axes.
 QImage StartMenuPicture();

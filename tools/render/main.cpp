@@ -41,6 +41,7 @@
 #include "output/VectorGraph.h"
 #include "tools/render/Exports.h"
 #include "tools/render/PictureFormat.h"
+#include "tools/render/SceneFiles.h"
 
 namespace {
 
@@ -112,9 +113,13 @@ it a closed solid for printing: the surface thickened along its normals by T
 base T below its lowest point.
 
 A graph file (.vemlo) given first is drawn as the program draws it when it
-opens the file; options beside it change its settings. With --out NAME.vemlo
-the graph that the file and options describe is written as a graph file
-instead of a picture.
+opens the file; options beside it change its settings. Several graph files
+are drawn one over the other in the order given, each as Draw draws it
+without Clear Screen; the options change the last one. With --out NAME.vemlo
+the graph that the files and options describe is written as a graph file
+instead of a picture (several files: one file with all their graphs). --exact
+draws with exact hidden surfaces (each pixel shows the surface nearest the
+eye) as View > "Exact Hidden Surfaces" does.
 
 Examples:
   vemlo_render -f "Sin(x)*Cos(y)" --out waves.png
@@ -248,8 +253,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("vemlo_render"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VEMLO_VERSION));
     QCommandLineParser cl;
-    cl.setApplicationDescription("Draws one Vemlo graph into a picture file (BMP, JPEG, PNG, PDF or SVG).");
-    cl.addPositionalArgument("graph.vemlo", "A graph file to draw (optional).", "[graph.vemlo]");
+    cl.setApplicationDescription("Draws Vemlo graphs into a picture file (BMP, JPEG, PNG, PDF or SVG).");
+    cl.addPositionalArgument("graph.vemlo", "Graph files to draw, one over the other (optional).",
+                             "[graph.vemlo...]");
     const QCommandLineOption help(QStringList{"h", "help"}, "Shows this help.");
     cl.addOption(help);
     cl.addVersionOption();
@@ -297,7 +303,8 @@ int main(int argc, char** argv) {
                                 "size");
     const QCommandLineOption solid("solid", "Mesh made a solid: thickened along its normals by T.", "T");
     const QCommandLineOption base("base", "Mesh made a solid on a flat base T below it (mode 1).", "T");
-    cl.addOptions({mode, f, x, y, z, domain, window, curves, step, gridSize, eye, size, flat, reference, plane,
+    const QCommandLineOption exact("exact", "Exact hidden surfaces: every pixel shows the surface nearest the eye.");
+    cl.addOptions({exact, mode, f, x, y, z, domain, window, curves, step, gridSize, eye, size, flat, reference, plane,
                    line, box, contours, colorMap, colorRange, colorBar, trueProportions, fit, numbered, tangent,
                    scale, out, describe, frames, fps, mm, solid, base});
     if (!cl.parse(QCoreApplication::arguments())) return BadCommandLine(cl.errorText());
@@ -307,25 +314,39 @@ int main(int argc, char** argv) {
     }
     if (cl.isSet(QStringLiteral("version"))) cl.showVersion();
     const QStringList positional = cl.positionalArguments();
-    if (positional.size() > 1) return BadCommandLine("unexpected argument " + positional[1]);
 
     GraphState g;
+    // The files before the last one, drawn under it; the last one's scene.
+    std::vector<vemlo::FileGraph> earlier;
+    std::vector<vemlo::SceneFileGraph> scene;
     // A graph file's settings, with the window's switches and the entries
     // this version does not know.
     vemlo::GraphSwitches switches;
     QJsonObject keptAside;
     if (!positional.isEmpty()) {
         if (cl.isSet(mode)) return BadCommandLine("--mode cannot change the mode of a graph file");
-        const vemlo::GraphFileResult read = vemlo::ReadGraphFileNamed(positional[0]);
-        if (!read.ok()) return Fail(kUnreadableFile, "cannot read the graph file " + positional[0] + ": " + read.error);
-        g.Choice = read.settings->graph->Choice;
-        vemlo::ApplyModeDefaults(g, 1440, 900);
-        vemlo::ApplyGraphSettings(*read.settings->graph, g);
-        switches = read.settings->switches;
-        keptAside = read.settings->keptAside;
-        for (const QString& key : read.settings->unknownKeys)
-            std::fprintf(stderr, "vemlo_render: %s: unknown entry %s left aside\n", qPrintable(positional[0]),
-                         qPrintable(key));
+        for (int i = 0; i < positional.size(); ++i) {
+            QString error;
+            QStringList unknown;
+            std::unique_ptr<vemlo::FileGraph> file = vemlo::ReadFileGraph(positional[i], error, unknown);
+            if (!file) return Fail(kUnreadableFile, "cannot read the graph file " + positional[i] + ": " + error);
+            for (const QString& key : unknown)
+                std::fprintf(stderr, "vemlo_render: %s: unknown entry %s left aside\n", qPrintable(positional[i]),
+                             qPrintable(key));
+            if (cl.isSet(exact)) file->graph->ExactHidden = true;
+            if (i + 1 < positional.size()) {
+                earlier.push_back(std::move(*file));
+                continue;
+            }
+            // The last file is the one the options change, as the program's
+            // forms change the graph drawn last.
+            g.Choice = file->graph->Choice;
+            vemlo::ApplyModeDefaults(g, 1440, 900);
+            vemlo::ApplyGraphSettings(*file->graph, g);
+            switches = file->switches;
+            scene = file->scene;
+            keptAside = file->keptAside;
+        }
     } else {
         const std::string modeText = cl.value(mode).toStdString();
         if (modeText.size() != 1 || modeText[0] < '1' || modeText[0] > '5')
@@ -378,6 +399,7 @@ int main(int argc, char** argv) {
     g.ColorBar = cl.isSet(colorBar);
     g.ColorByHeight = cl.isSet(colorMap) || cl.isSet(colorRange) || g.ColorBar;
     g.TrueProportions = cl.isSet(trueProportions);
+    if (cl.isSet(exact)) g.ExactHidden = true;
     // The repairs the program's dialogs make, so that every picture is one
     // the program could show.
     const std::vector<double*> ranges = RangesOf(g);
@@ -501,7 +523,7 @@ int main(int argc, char** argv) {
 
     QString error;
     if (graphFile) {
-        if (!vemlo::SaveGraphFileText(outName, vemlo::WriteGraphFile(g, switches, keptAside), error))
+        if (!vemlo::SaveGraphFileText(outName, vemlo::WriteGraphFile(g, switches, keptAside, vemlo::SceneOfFiles(earlier, scene, g)), error))
             return Fail(kNotWritten, "cannot write " + outName + ": " + error);
         return kDrawn;
     }
@@ -520,7 +542,8 @@ int main(int argc, char** argv) {
         if (const auto fitted = vemlo::FitWindowBox(listing)) vemlo::SetWindowBox(g, *fitted);
     }
     // Drawn with the pen the program's window has when Draw runs.
-    QImage image = vemlo::DrawGraphPicture(g, w * n, h * n, path, switches.drawBox, record, &listing, 2, n, &evaluated);
+    QImage image = vemlo::DrawGraphPicture(g, w * n, h * n, path, switches.drawBox, record, &listing, 2, n, &evaluated,
+                                           vemlo::DrawnUnder(earlier, scene, g, w * n, h * n, path));
     if (switches.contoursDrawn) {
         // As Contours > Draw does after a drawing: over the graph and its axes,
         // with the pen the axes leave on the graphing image.

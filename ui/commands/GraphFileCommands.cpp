@@ -126,7 +126,12 @@ GraphSwitches GraphFileCommands::Switches() const {
     return s;
 }
 
-QByteArray GraphFileCommands::CurrentText() const { return WriteGraphFile(w_.Graph(), Switches(), keptAside_); }
+QByteArray GraphFileCommands::CurrentText() const {
+    std::vector<SceneFileGraph> scene;
+    const Scene& s = w_.Scene1;
+    for (int i = 0; i < s.size(); ++i) scene.push_back({s.at(i).settings, s.at(i).visible, i == s.current()});
+    return WriteGraphFile(w_.Graph(), Switches(), keptAside_, scene);
+}
 
 void GraphFileCommands::Complain(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, &w_);
@@ -195,7 +200,19 @@ void GraphFileCommands::Show(const GraphFileContent& s) {
         const double v = G.Par[static_cast<std::size_t>(k)];
         if (v != 0) labels[k]->setText(QString::fromStdString(ParamPrefix(k) + ParamValueText(v)));
     }
+    // The file's other graphs go under its own, which the Draw adds.
+    bool currentShown = true;
+    for (const SceneFileGraph& e : s.scene) {
+        w_.Scene1.Add(e.settings, e.visible);
+        if (!e.current) continue;
+        currentShown = e.visible;
+        w_.Scene1.SetCurrent(w_.Scene1.size() - 1);
+    }
     w_.DrawBtn2Click();
+    if (!currentShown) {
+        w_.Scene1.at(w_.Scene1.current()).visible = false;
+        w_.RepaintScene();
+    }
     if (s.switches.contoursDrawn) w_.Contours->Draw4Click();
 }
 

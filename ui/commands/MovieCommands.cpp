@@ -46,7 +46,7 @@ void MovieCommands::Create1Click() {
     caption_->show();
     w_.Host1.processMessages();
     w_.Host1.holdListings(true);
-    CreateMovie(G, w_.Image1->canvas(), w_.Host1, EvalPath::Compiled, &w_.Mesh1);
+    CreateMovie(G, w_.Image1->canvas(), w_.Host1, EvalPath::Compiled, &w_.CurrentMesh());
     w_.Host1.holdListings(false);
     caption_->hide();
     w_.Edit4->setText(QStringLiteral("30"));

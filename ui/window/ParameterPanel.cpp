@@ -284,7 +284,7 @@ void ParameterPanel::FitWindow() {
     int target = 0;
     if (!isHidden() && !isFloating()) {
         if (QLayout* l = w_.layout()) l->activate();
-        target = w_.width() - w_.centralWidget()->width();
+        target = w_.width() - w_.centralWidget()->width() - (w_.SideWidth() - widened_);
     }
     if (target == widened_) return;
     w_.resize(w_.width() + target - widened_, w_.height());

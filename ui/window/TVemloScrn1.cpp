@@ -27,6 +27,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/commands/MovieCommands.h"
 #include "ui/window/ParameterPanel.h"
+#include "ui/window/ScenePanel.h"
 #include "ui/window/TImage.h"
 #include "ui/commands/UndoHistory.h"
 #include "ui/kit/Translate.h"
@@ -96,6 +97,9 @@ TVemloScrn1::TVemloScrn1(GraphState& graph, QWidget* parent) : QMainWindow(paren
     Params = new ParameterPanel(*this);
     ParameterSliders1 = Params->ToggleAction();
     View2->addAction(ParameterSliders1);
+    ScenePanel1 = new ScenePanel(*this);
+    SceneGraphs1 = ScenePanel1->ToggleAction();
+    View2->addAction(SceneGraphs1);
     GraphFiles = new GraphFileCommands(*this);
     // Last: it records after every command connected above.
     History = new UndoHistory(*this);
@@ -122,12 +126,16 @@ void TVemloScrn1::FormCreate() {
     update();
 }
 
-int TVemloScrn1::SideWidth() const { return Params ? Params->Widened() : 0; }
+int TVemloScrn1::SideWidth() const {
+    return (Params ? Params->Widened() : 0) + (ScenePanel1 ? ScenePanel1->Widened() : 0);
+}
 
 TVemloScrn1::~TVemloScrn1() {
     // The dock goes first, while the window it resizes is still whole.
     delete Params;
     Params = nullptr;
+    delete ScenePanel1;
+    ScenePanel1 = nullptr;
 }
 
 void TVemloScrn1::CreateComponents() {

@@ -16,6 +16,7 @@
 
 #include "engine/GraphState.h"
 #include "engine/GraphMesh.h"
+#include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "output/Pictures.h"
 #include "ui/kit/Bitmap.h"
@@ -46,6 +47,7 @@ class GraphFileCommands;
 class KeyboardAids;
 class MovieCommands;
 class ParameterPanel;
+class ScenePanel;
 class TArrow;
 class TImage;
 class TPanel;
@@ -223,9 +225,16 @@ public:
 
     /// The engine's GUI services for drawings started from this window.
     QtHost Host1;
-    /// The graph evaluated for its settings, kept between drawings: the
-    /// redraws that only change the view or the colours paint it again.
-    KeptMesh Mesh1;
+    /// The graphs drawn since the screen was last cleared, each with its
+    /// settings and its mesh kept between drawings: the redraws that only
+    /// change the view or the colours paint them again.
+    Scene Scene1;
+    /// The mesh kept for the current graph (the one the forms edit).
+    KeptMesh& CurrentMesh() { return Scene1.CurrentMesh(); }
+    /// The scene's graphs in a panel beside the graph.
+    ScenePanel* ScenePanel1 = nullptr;
+    /// View > "Graphs in the Picture": shows and hides that panel.
+    QAction* SceneGraphs1 = nullptr;
     /// The last value listing.
     std::shared_ptr<const ValueListing> Listing = std::make_shared<const ValueListing>();
 
@@ -344,6 +353,10 @@ public:
     /// drawn, the rest is left out and false is returned (the drawing was
     /// abandoned for a newer one).
     bool RedrawTurned(const std::function<bool()>& carryOn = {});
+    /// The image cleared to its frame and axes, then the whole scene drawn
+    /// again in the view as it is, the pictures composed and the axes put
+    /// on top: after a change of the scene in its panel.
+    void RepaintScene();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -364,6 +377,8 @@ private:
 
     GraphState& graph_;
     int lockDepth_ = 0;
+    /// The image shows the scene: no clearing since it was last painted.
+    bool sceneShown_ = false;
 };
 
 /// Holds the commands locked for the lifetime of a drawing command.

@@ -27,6 +27,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/StatusNotes.h"
 #include "ui/window/ParameterPanel.h"
+#include "ui/window/ScenePanel.h"
 #include "ui/window/TImage.h"
 #include "ui/window/TVemloScrn1.h"
 #include "ui/kit/Translate.h"
@@ -105,8 +106,18 @@ void TVemloScrn1::DrawOnce(bool fresh) {
     DrawBtn->show();
     DrawRequest request = GraphRequest();
     request.fresh = fresh;
+    // The graph joins the scene (or takes the place of the same graph in it).
+    request.mesh = &Scene1.Drawn(G).mesh;
+    if (!sceneShown_) {
+        // The picture was cleared since the scene was painted: the scene's
+        // other graphs go under the new one.
+        UpdateView(G);
+        PaintOthers(Scene1, G, Image1->canvas(), Host1, request);
+    }
     DrawGraph(G, Image1->canvas(), Host1, request);
+    sceneShown_ = true;
     DrawBtn->hide();
+    if (ScenePanel1) ScenePanel1->Refresh();
     if (IsGraphMode(G.Choice)) WriteFormulaLabels(FunctionLabels(G, false));
     ComposePictures();
     if (G.FuncError && Forms.EqnDlg) {
@@ -123,7 +134,7 @@ DrawRequest TVemloScrn1::GraphRequest() {
     request.drawBox = DrawBox1->isChecked();
     if (const auto* critical = findChild<CriticalPointsCommands*>(QStringLiteral("CriticalPointsCommands")))
         request.critical = critical->MarksFor(Graph());
-    request.mesh = &Mesh1;
+    request.mesh = &CurrentMesh();
     return request;
 }
 

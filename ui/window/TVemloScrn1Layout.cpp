@@ -22,6 +22,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/window/TImage.h"
 #include "ui/window/TVemloScrn1.h"
+#include "ui/window/ScenePanel.h"
 #include "ui/forms/Zlevels.h"
 #include "ui/kit/Translate.h"
 
@@ -92,6 +93,7 @@ void TVemloScrn1::Frame() {
 
 void TVemloScrn1::ScreenSetup() {
     GraphState& G = Graph();
+    sceneShown_ = false;
     Frame();
     if (Contours) Contours->Shown = false;
 
@@ -128,6 +130,9 @@ void TVemloScrn1::FormShow() {
     Second();
     setWindowTitle(vemlo::Tr(ModeOf(G.Choice).caption));
     ClearLabels();
+    // A graph begun from the start menu begins a new picture.
+    Scene1.Clear();
+    if (ScenePanel1) ScenePanel1->Refresh();
     Panel2->resize(Image1->width(), Panel2->height());
     Label2->clear();
     SetModeItems();

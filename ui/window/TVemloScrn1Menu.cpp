@@ -14,6 +14,7 @@
 #include "ui/forms/THelpDlg.h"
 #include "ui/window/TImage.h"
 #include "ui/window/TVemloScrn1.h"
+#include "ui/window/ScenePanel.h"
 #include "ui/forms/Zlevels.h"
 #include "ui/kit/Translate.h"
 
@@ -216,7 +217,11 @@ void TVemloScrn1::Exit1Click() {
     close();
 }
 
-void TVemloScrn1::ClearScreen1Click() { ScreenSetup(); }
+void TVemloScrn1::ClearScreen1Click() {
+    Scene1.Clear();
+    ScreenSetup();
+    if (ScenePanel1) ScenePanel1->Refresh();
+}
 
 void TVemloScrn1::VemloHelp1Click() {
     if (!Forms.HelpDlg) return;

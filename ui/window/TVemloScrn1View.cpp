@@ -13,6 +13,8 @@
 #include "ui/commands/CommandGuard.h"
 #include "engine/GraphState.h"
 #include "engine/Modes.h"
+#include "engine/Scene.h"
+#include "ui/window/ScenePanel.h"
 #include "ui/window/FormSet.h"
 #include "ui/kit/Screen.h"
 #include "ui/forms/HeightDlg.h"
@@ -129,14 +131,22 @@ bool TVemloScrn1::RedrawTurned(const std::function<bool()>& carryOn) {
     cancelShown.start(Guard->delay());
     DrawRequest request = GraphRequest();
     request.transform = false;
-    DrawGraph(G, Image1->canvas(), Host1, request);
+    PaintScene(Scene1, G, Image1->canvas(), Host1, request);
     cancelShown.stop();
     DrawBtn->hide();
+    if (ScenePanel1) ScenePanel1->Refresh();
     if (carryOn && !carryOn()) return false;
+    sceneShown_ = true;
     ComposePictures();
     Axes(G, Image1->canvas());
     Image1->showDrawn();
     return true;
+}
+
+void TVemloScrn1::RepaintScene() {
+    if (Busy()) return;
+    CommandLock lock(*this);
+    RedrawTurned();
 }
 
 }  // namespace vemlo
