@@ -175,6 +175,8 @@ std::optional<ImagePoint> ImagePosition(const GraphState& g, double x, double y,
     const ImagePoint at{p.X - g.FLeft, p.Y - g.FHi};
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) return std::nullopt;
     return at;
+}
+
 std::optional<DepthPoint> ShapeDepth(const GraphState& g, const Vec3& p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return std::nullopt;
     const Projected q = Project(g, p.x, p.y, p.z);
