@@ -108,13 +108,18 @@ void TVemloScrn1::DrawOnce(bool fresh) {
     request.fresh = fresh;
     // The graph joins the scene (or takes the place of the same graph in it).
     request.mesh = &Scene1.Drawn(G).mesh;
-    if (!sceneShown_) {
-        // The picture was cleared since the scene was painted: the scene's
-        // other graphs go under the new one.
-        UpdateView(G);
-        PaintOthers(Scene1, G, Image1->canvas(), Host1, request);
+    if (G.ExactHidden) {
+        // The new graph among the others, each pixel showing the nearest.
+        PaintScene(Scene1, G, Image1->canvas(), Host1, request);
+    } else {
+        if (!sceneShown_) {
+            // The picture was cleared since the scene was painted: the scene's
+            // other graphs go under the new one.
+            UpdateView(G);
+            PaintOthers(Scene1, G, Image1->canvas(), Host1, request);
+        }
+        DrawGraph(G, Image1->canvas(), Host1, request);
     }
-    DrawGraph(G, Image1->canvas(), Host1, request);
     sceneShown_ = true;
     DrawBtn->hide();
     if (ScenePanel1) ScenePanel1->Refresh();
