@@ -30,7 +30,7 @@ private:
 
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
               DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1, int scale = 1,
-              KeptMesh* mesh = nullptr, const std::function<void(Canvas&)>& under = {}) {
+              KeptMesh* mesh = nullptr, const std::function<void(Canvas&)>& under = {}, Scene* scene = nullptr) {
     FitGraphToImage(g, w, h);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(toQColor(g.BColor));
@@ -54,7 +54,10 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     request.path = path;
     request.drawBox = drawBox;
     request.mesh = mesh;
-    DrawGraph(g, canvas, host, request);
+    if (scene)
+        PaintScene(*scene, g, canvas, host, request);
+    else
+        DrawGraph(g, canvas, host, request);
     if (withAxes) Axes(g, canvas);
     imageCanvas.flush();
     return image;
@@ -74,8 +77,8 @@ void FitGraphToImage(GraphState& g, int w, int h) {
 
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
                         ValueListing* listing, int penWidth, int scale, KeptMesh* mesh,
-                        const std::function<void(Canvas&)>& under) {
-    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale, mesh, under);
+                        const std::function<void(Canvas&)>& under, Scene* scene) {
+    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale, mesh, under, scene);
 }
 
 QImage StartMenuPicture() {
