@@ -125,5 +125,23 @@ TEST_F(SceneExactTest, TheCrossingCircleOfTwoGraphsIsFound) {
     EXPECT_EQ(graphs, (std::set<int>{0, 1}));
 }
 
+TEST_F(SceneExactTest, TheColourBarStaysOverTheScene) {
+    // The scene's colour bar, its labels as the painter's order writes them.
+    std::vector<std::vector<std::string>> labels;
+    for (const bool exact : {false, true}) {
+        Paraboloid(30, 60);
+        g.ColorByHeight = g.ColorBar = true;
+        g.ExactHidden = exact;
+        Scene s = Both(true);
+        pixels.clear();
+        PaintScene(s, g, pixels, host, DrawRequest{});
+        labels.emplace_back();
+        for (const RecordingCanvas::Call& call : pixels.calls(RecordingCanvas::Op::TextOut))
+            labels.back().push_back(call.text);
+    }
+    EXPECT_FALSE(labels[0].empty());
+    EXPECT_EQ(labels[1], labels[0]);
+}
+
 }  // namespace
 }  // namespace vemlo::test
