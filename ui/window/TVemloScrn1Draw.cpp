@@ -109,7 +109,11 @@ void TVemloScrn1::DrawOnce(bool fresh) {
     // The graph joins the scene (or takes the place of the same graph in it).
     request.mesh = &Scene1.Drawn(G).mesh;
     if (G.ExactHidden) {
-        // The new graph among the others, each pixel showing the nearest.
+        // The whole scene on a cleared picture, as a change of the view
+        // paints it: the new graph among the others, each pixel showing the
+        // nearest, whatever order they were drawn in.
+        UpdateView(G);
+        ScreenSetup();
         PaintScene(Scene1, G, Image1->canvas(), Host1, request);
     } else {
         if (!sceneShown_) {
