@@ -2388,5 +2388,73 @@ die Zahl der Gitterkurven in jeder Richtung.
         <source>Drawing progress</source>
         <translation>Fortschritt des Zeichnens</translation>
     </message>
+    <message>
+        <source>a list of at most %1 graphs is expected</source>
+        <translation>eine Liste von höchstens %1 Graphen wird erwartet</translation>
+    </message>
+    <message>
+        <source>graph %1: </source>
+        <translation>Graph %1: </translation>
+    </message>
+    <message>
+        <source>{ &quot;visible&quot;: ..., &quot;current&quot;: ... } is expected</source>
+        <translation>{ &quot;visible&quot;: ..., &quot;current&quot;: ... } wird erwartet</translation>
+    </message>
+    <message>
+        <source>a graph { ... } is expected</source>
+        <translation>ein Graph { ... } wird erwartet</translation>
+    </message>
+    <message>
+        <source>more than one graph is the current one</source>
+        <translation>mehr als ein Graph ist der aktuelle</translation>
+    </message>
+    <message>
+        <source>a graph of a scene holds no scene</source>
+        <translation>ein Graph eines Bildes enthält kein weiteres Bild</translation>
+    </message>
+    <message>
+        <source>Graphs in the Picture</source>
+        <translation>Graphen im Bild</translation>
+    </message>
+    <message>
+        <source>Graphs in the picture</source>
+        <translation>Graphen im Bild</translation>
+    </message>
+    <message>
+        <source>No graph is drawn. Draw adds the graph to the picture.</source>
+        <translation>Kein Graph ist gezeichnet. Zeichnen fügt den Graphen dem Bild hinzu.</translation>
+    </message>
+    <message>
+        <source>&amp;Graphs in the Picture</source>
+        <translation>&amp;Graphen im Bild</translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Under</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>%1 zeigen</translation>
+    </message>
+    <message>
+        <source>Upper colour of %1</source>
+        <translation>Farbe der Oberseite von %1</translation>
+    </message>
+    <message>
+        <source>Under colour of %1</source>
+        <translation>Farbe der Unterseite von %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
 </context>
 </TS>

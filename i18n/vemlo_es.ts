@@ -2380,5 +2380,73 @@ dirección.
         <source>Drawing progress</source>
         <translation>Progreso del dibujo</translation>
     </message>
+    <message>
+        <source>a list of at most %1 graphs is expected</source>
+        <translation>se espera una lista de como máximo %1 gráficas</translation>
+    </message>
+    <message>
+        <source>graph %1: </source>
+        <translation>gráfica %1: </translation>
+    </message>
+    <message>
+        <source>{ &quot;visible&quot;: ..., &quot;current&quot;: ... } is expected</source>
+        <translation>se espera { &quot;visible&quot;: ..., &quot;current&quot;: ... }</translation>
+    </message>
+    <message>
+        <source>a graph { ... } is expected</source>
+        <translation>se espera una gráfica { ... }</translation>
+    </message>
+    <message>
+        <source>more than one graph is the current one</source>
+        <translation>más de una gráfica es la actual</translation>
+    </message>
+    <message>
+        <source>a graph of a scene holds no scene</source>
+        <translation>una gráfica de una escena no contiene otra escena</translation>
+    </message>
+    <message>
+        <source>Graphs in the Picture</source>
+        <translation>Gráficas en la imagen</translation>
+    </message>
+    <message>
+        <source>Graphs in the picture</source>
+        <translation>Gráficas en la imagen</translation>
+    </message>
+    <message>
+        <source>No graph is drawn. Draw adds the graph to the picture.</source>
+        <translation>No hay ninguna gráfica dibujada. Dibujar añade la gráfica a la imagen.</translation>
+    </message>
+    <message>
+        <source>&amp;Graphs in the Picture</source>
+        <translation>&amp;Gráficas en la imagen</translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Under</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>Mostrar %1</translation>
+    </message>
+    <message>
+        <source>Upper colour of %1</source>
+        <translation>Color de la cara superior de %1</translation>
+    </message>
+    <message>
+        <source>Under colour of %1</source>
+        <translation>Color de la cara inferior de %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
 </context>
 </TS>

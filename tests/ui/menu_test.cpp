@@ -64,6 +64,7 @@ const MenuRow kMenu[] = {
     {"ShowIntersections1", "Show Intersections", "View2", true},
     {"Fit1", "Fit to Graph", "View2", true},
     {"ParameterSliders1", "Parameter Sliders", "View2", true},
+    {"SceneGraphs1", "Graphs in the Picture", "View2", true},
     {"Plane1", "Plane", "MainMenu1", true},
     {"Draw2", "Draw", "Plane1", true},
     {"Edit2", "Edit", "Plane1", true},

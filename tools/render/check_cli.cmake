@@ -23,7 +23,8 @@ run(2 "bad --domain" --domain 1,2,3,4,5 --out a.png)
 run(2 "bad --eye" --eye 1,x^,3 --out a.png)
 run(2 "bad --color-map" --color-map jet --out a.png)
 run(2 "bad --color-range" --color-range top --out a.png)
-run(2 "unexpected argument" one.vemlo two.vemlo --out a.png)
+# Several graph files are drawn one over the other: each must read.
+run(5 "cannot read the graph file one.vemlo" one.vemlo two.vemlo --out a.png)
 
 # --describe prints the graph in words, with or without a picture.
 run(0 "The surface z = x^2-y^2 in rectangular coordinates, over x from -2 to 2" ${small} -f "x^2-y^2"
