@@ -258,6 +258,21 @@ void BM_WindowArrowShare(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowArrowShare)->ArgName("box")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Presses the right arrow once an iteration, each timed from the click
+// until the image shows the turned graph; turn_ms is the median.
+void TimeTurns(benchmark::State& state) {
+    auto* arrow = Named<QAbstractButton>("Arrow4");
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        UntilPainted([arrow] { arrow->click(); });
+        ms.push_back(t.nsecsElapsed() / 1e6);
+        state.SetIterationTime(ms.back() / 1e3);
+    }
+    state.counters["turn_ms"] = Median(ms);
+}
+
 // One press of the right arrow with the 80 x 80 hump: with View > "Exact
 // Hidden Surfaces" off (0) or on (1), and with the second argument 1 the
 // plane z = 1 through the hump drawn as well, with View > "Show
@@ -276,16 +291,7 @@ void BM_WindowExactTurn(benchmark::State& state) {
     g.P1 = g.P2 = 0, g.P3 = 1;
     g.N1 = g.N2 = 0, g.N3 = 1;
     g.PMinX = g.PMinY = -2, g.PMaxX = g.PMaxY = 2;
-    auto* arrow = Named<QAbstractButton>("Arrow4");
-    std::vector<double> ms;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        UntilPainted([arrow] { arrow->click(); });
-        ms.push_back(t.nsecsElapsed() / 1e6);
-        state.SetIterationTime(ms.back() / 1e3);
-    }
-    state.counters["turn_ms"] = Median(ms);
+    TimeTurns(state);
     if (exactItem->isChecked()) exactItem->trigger();
     if (meetItem->isChecked()) meetItem->trigger();
     g.PlaneDraw = g.PlaneFlag = false;
@@ -387,6 +393,36 @@ void BM_WindowCancel(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowCancel)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// One press of the right arrow with a scene of two 80 x 80 surfaces that
+// cross (the hump and the tilted sheet 1 + x/4) against one 80 x 80 hump,
+// with View > "Exact Hidden Surfaces" off (0) or on (1): with it on, every
+// graph of the scene goes through one depth buffer. turn_ms is the median
+// from the click until the image shows the turned scene.
+void BM_WindowExactSceneTurn(benchmark::State& state) {
+    VemloScrn1->ClearScreen1->trigger();
+    SetUp(Surface(80));
+    vemlo::GraphState& g = VemloScrn1->Graph();
+    const bool two = state.range(0) == 2, exact = state.range(1) != 0;
+    auto* exactItem = Named<QAction>("ExactHidden1");
+    if (exactItem->isChecked() != exact) exactItem->trigger();
+    if (two) {
+        vemlo::ApplyFunctions(g, {"1+x/4", "", ""});
+        UntilPainted([] { VemloScrn1->DrawButn2->click(); });
+    }
+    TimeTurns(state);
+    state.counters["graphs"] = VemloScrn1->Scene1.size();
+    if (exactItem->isChecked()) exactItem->trigger();
+    VemloScrn1->ClearScreen1->trigger();
+}
+BENCHMARK(BM_WindowExactSceneTurn)
+    ->ArgNames({"graphs", "exact"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -409,3 +445,4 @@ int main(int argc, char** argv) {
     vemlo::DestroyForms();
     return 0;
 }
+

@@ -21,12 +21,15 @@ namespace {
 
 // The surface and the decorations as things in space, each pixel showing the
 // nearest; the colour bar, the axes over the plane and the critical points
-// on top as the painter's order puts them.
+// on top as the painter's order puts them. Gathering, they go into the
+// request's scene and nothing is painted.
 void DrawExact(GraphState& g, Canvas& c, Host& h, const DrawRequest& r, bool build) {
-    SpaceScene s;
-    if (build) {
+    SpaceScene own;
+    if (r.gathered && !r.gather) own = *r.gathered;
+    SpaceScene& s = r.gather ? *r.gather : own;
+    if (build && r.surface) {
         KeptMesh once;
-        DrawMesh(g, c, h, r.mesh ? *r.mesh : once, r.fresh || !r.mesh, r.path, &s);
+        DrawMesh(g, c, h, r.mesh ? *r.mesh : once, r.fresh || !r.mesh, r.path, &s, r.graph);
     }
     bool plane = false;
     if (r.decorations) {
@@ -37,6 +40,7 @@ void DrawExact(GraphState& g, Canvas& c, Host& h, const DrawRequest& r, bool bui
         if (r.drawBox) BoxIt(g, c, false, r.path);
         AddDecorationsToScene(s, g, r.drawBox);
     }
+    if (r.gather) return;
     if (g.ShowIntersections) AddIntersectionsToScene(s);
     PaintExact(g, s, c);
     c.setPenColor(g.DColor);
@@ -71,8 +75,8 @@ void DrawGraph(GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
     g.Drawing = true;
     const bool build = g.FunctionCalled || r.evenUncalled;
     // A movie's frames keep the painter's facets.
-    if (g.ExactHidden && !g.Framing) {
-        DrawExact(g, c, h, r, build && r.surface);
+    if ((g.ExactHidden || r.gather) && !g.Framing) {
+        DrawExact(g, c, h, r, build);
         return;
     }
     KeptMesh once;

@@ -28,6 +28,7 @@
 #include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
 #include "engine/Host.h"
+#include "engine/SpaceScene.h"
 
 namespace vemlo {
 
@@ -59,6 +60,15 @@ struct DrawRequest {
     /// Evaluate the formulas again even when the kept mesh is of the same
     /// settings: Draw asks for it.
     bool fresh = false;
+    /// Put the surface or curve (and the plane, line and box when
+    /// `decorations`) into this scene, as graph `graph`, and paint nothing
+    /// (not for a movie frame); a scene gathers its graphs so, then paints
+    /// them at once with ExactHidden.
+    SpaceScene* gather = nullptr;
+    int graph = 0;
+    /// With ExactHidden: things in space gathered before, painted through
+    /// the one depth buffer together with this drawing's.
+    const SpaceScene* gathered = nullptr;
 };
 
 /// Matrix1 from the eye (Dis, Rho, Theta, Phi), then Matrix2.

@@ -190,9 +190,9 @@ private:
 /// Builds the mesh when `kept` holds none of g's settings (always with
 /// `fresh`), then paints it; a cancel check pumps the host's events and reads
 /// Drawing, which a cancel leaves set again. With a scene the surface or
-/// curve is put into it (as AddGraphToScene, graph 0) instead of painted;
-/// listing, flags and cursor are as after a paint.
+/// curve is put into it (as AddGraphToScene, graph `graph`) instead of
+/// painted; listing, flags and cursor are as after a paint.
 void DrawMesh(GraphState& g, Canvas& c, Host& h, KeptMesh& kept, bool fresh, EvalPath path,
-              SpaceScene* scene = nullptr);
+              SpaceScene* scene = nullptr, int graph = 0);
 
 }  // namespace vemlo

@@ -327,7 +327,8 @@ PaintEnd PaintMesh(GraphState& g, Canvas& c, Host& h, const GraphMesh& m, EvalPa
     return PaintBody(g, c, h, m, path, false);
 }
 
-void DrawMesh(GraphState& g, Canvas& c, Host& h, KeptMesh& kept, bool fresh, EvalPath path, SpaceScene* scene) {
+void DrawMesh(GraphState& g, Canvas& c, Host& h, KeptMesh& kept, bool fresh, EvalPath path, SpaceScene* scene,
+              int graph) {
     if (!IsGraphMode(g.Choice)) {
         PaintStart(g, h);
         return;
@@ -354,7 +355,7 @@ void DrawMesh(GraphState& g, Canvas& c, Host& h, KeptMesh& kept, bool fresh, Eva
         const GraphMesh& m = kept.of(g, b, fresh);
         b.onPoint = nullptr;
         if (m.finish == MeshFinish::Cancelled) g.Drawing = true;
-        if (PaintBody(g, c, h, m, path, drawn, scene) != PaintEnd::NeedsMore) return;
+        if (PaintBody(g, c, h, m, path, drawn, scene, graph) != PaintEnd::NeedsMore) return;
         // The view skipped cells the walk counted on: walk further.
         kept.widen();
         fresh = false;

@@ -1,9 +1,12 @@
 #include "engine/Scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "engine/Intersections.h"
 #include "engine/Modes.h"
+#include "engine/ScenePolygons.h"
 
 namespace vemlo {
 
@@ -143,16 +146,36 @@ Scene Scene::Unpainted() const {
 
 namespace {
 
+/// The order graphs are painted in: the order they were drawn in, or when
+/// they go into space (where what is nearest shows, and only exact ties of
+/// depth would tell the order) one that does not depend on it: by name,
+/// then mode, then their place.
+std::vector<int> PaintOrder(const Scene& s, bool inSpace) {
+    std::vector<int> order(static_cast<std::size_t>(s.size()));
+    for (int i = 0; i < s.size(); ++i) order[static_cast<std::size_t>(i)] = i;
+    if (!inSpace) return order;
+    std::vector<std::string> names;
+    for (int i = 0; i < s.size(); ++i) names.push_back(SceneName(s.at(i).settings));
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const std::string& na = names[static_cast<std::size_t>(a)];
+        const std::string& nb = names[static_cast<std::size_t>(b)];
+        if (na != nb) return na < nb;
+        return s.at(a).settings.Choice < s.at(b).settings.Choice;
+    });
+    return order;
+}
+
 /// The graphs of the scene in order, the current one (when `current`) from
 /// g's settings; stops at a cancelled one.
 void PaintGraphs(Scene& s, GraphState& g, Canvas& c, Host& h, const DrawRequest& r, bool current) {
     DrawRequest one = r;
     one.transform = false;
     one.decorations = false;
-    one.fresh = false;
-    for (int i = 0; i < s.size(); ++i) {
+    for (const int i : PaintOrder(s, r.gather != nullptr)) {
         SceneGraph& graph = s.at(i);
         if (!graph.visible) continue;
+        one.graph = i;
+        one.fresh = false;
         if (i != s.current()) {
             if (!PaintKept(graph, g, c, h, one)) return;
             continue;
@@ -160,6 +183,7 @@ void PaintGraphs(Scene& s, GraphState& g, Canvas& c, Host& h, const DrawRequest&
         if (!current) continue;
         // The current graph, from the settings the forms have now.
         one.mesh = &graph.mesh;
+        one.fresh = r.fresh;
         DrawGraph(g, c, h, one);
         graph.settings = GraphSettings::Take(g);
         if (graph.mesh.cancelled()) return;
@@ -172,18 +196,57 @@ void PaintOthers(Scene& s, GraphState& g, Canvas& c, Host& h, const DrawRequest&
     if (IsGraphMode(g.Choice)) PaintGraphs(s, g, c, h, r, false);
 }
 
-void PaintScene(Scene& s, GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
-    if (!IsGraphMode(g.Choice)) return;
+namespace {
+
+/// Exact hidden surfaces: whether graphs are put into space, not painted.
+bool InSpace(const GraphState& g) { return g.ExactHidden && !g.Framing; }
+
+/// Starts a painting of the scene: the view, and the current graph.
+void BeginScene(Scene& s, GraphState& g, const DrawRequest& r) {
     if (r.transform) UpdateView(g);
     if (!g.FunctionCalled)
         s.Detach();
     else if (s.current() < 0)
         s.Drawn(g);
-    PaintGraphs(s, g, c, h, r, true);
+}
+
+/// Every visible graph of the scene in space, each as its place in it.
+SpaceScene GatherGraphs(Scene& s, GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
+    SpaceScene all;
+    DrawRequest gather = r;
+    gather.gather = &all;
+    gather.gathered = nullptr;
+    PaintGraphs(s, g, c, h, gather, true);
+    return all;
+}
+
+}  // namespace
+
+void PaintScene(Scene& s, GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
+    if (!IsGraphMode(g.Choice)) return;
+    BeginScene(s, g, r);
     DrawRequest decorations = r;
     decorations.transform = false;
     decorations.surface = false;
+    if (InSpace(g)) {
+        // Every graph through one depth buffer, with the decorations.
+        const SpaceScene all = GatherGraphs(s, g, c, h, r);
+        decorations.gather = nullptr;
+        decorations.gathered = &all;
+        DrawGraph(g, c, h, decorations);
+        return;
+    }
+    PaintGraphs(s, g, c, h, r, true);
     DrawGraph(g, c, h, decorations);
+}
+
+SpaceScene SceneInSpace(Scene& s, GraphState& g, Canvas& c, Host& h, const DrawRequest& r) {
+    if (!IsGraphMode(g.Choice)) return {};
+    BeginScene(s, g, r);
+    SpaceScene all = GatherGraphs(s, g, c, h, r);
+    if (r.decorations) AddDecorationsToScene(all, g, r.drawBox);
+    if (g.ShowIntersections) AddIntersectionsToScene(all);
+    return all;
 }
 
 }  // namespace vemlo

@@ -94,7 +94,20 @@ private:
 /// are not used: each graph has its own kept mesh. A cancelled graph ends
 /// the painting of the graphs; g's formula flags and listing are those of
 /// the current graph when it was painted.
+///
+/// With ExactHidden (and no movie frame being made) the graphs are put into
+/// one scene in space, each as its place in the scene, and painted with the
+/// decorations through one depth buffer: every pixel shows the graph
+/// nearest the eye whatever order they were drawn in, and ShowIntersections
+/// draws where different graphs cross. The current graph keeps r.fresh.
 void PaintScene(Scene& s, GraphState& g, Canvas& c, Host& h, const DrawRequest& r);
+
+/// The things in space PaintScene paints with ExactHidden, as it gathers
+/// them (r.transform, the current graph, every visible graph), with the
+/// decorations as the last painting set them up (when r.decorations; the
+/// box with r.drawBox) and the crossing curves with ShowIntersections.
+/// Nothing is painted; c only has its tools set.
+SpaceScene SceneInSpace(Scene& s, GraphState& g, Canvas& c, Host& h, const DrawRequest& r);
 
 /// Paints every visible graph of the scene but the current one, in order,
 /// from its own settings in g's view as it stands (no new transform, no

@@ -62,6 +62,9 @@ struct SplitPicture {
     std::vector<SplitPolygon> polygons;
     std::vector<SplitSegment> segments;
     std::vector<Step> order;
+    /// Pens (outlines, segments) are this many times as wide: a picture
+    /// drawn n times its size.
+    int scale = 1;
 };
 
 /// Splits and orders the scene as seen from the eye of g's view (EyeOf, its

@@ -81,11 +81,11 @@ void DisplayList::text(const Tools& t, int x, int y, const std::string& s) {
     add(t, Kind::Text, x, y, 0, 0, static_cast<std::int32_t>(texts_.size() - 1), 0);
 }
 
-void DisplayList::picture(int x, int y, const QImage& image) {
+void DisplayList::picture(int x, int y, const QImage& image, bool inSpace) {
     if (!room(1, 0)) return;
     pictures_.push_back(image);
     add(Tools{}, Kind::Picture, x, y, image.width(), image.height(),
-        static_cast<std::int32_t>(pictures_.size() - 1), 0);
+        static_cast<std::int32_t>(pictures_.size() - 1), inSpace ? 1 : 0);
 }
 
 void DisplayList::setTools(Canvas& c, const Op& op) {

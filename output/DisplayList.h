@@ -39,7 +39,7 @@ public:
         /// Polygon: first corner and count in points(); LineTo: the first
         /// point and the number of points the pen is drawn to, one after
         /// another, in points(); Text: index in texts(); Picture: index in
-        /// pictures().
+        /// pictures(), count 1 when it holds pixels of things in space.
         std::int32_t first, count;
     };
 
@@ -81,7 +81,10 @@ public:
         add(t, Kind::FillRect, x1, y1, x2, y2, 0, 0);
     }
     void text(const Tools& t, int x, int y, const std::string& s);
-    void picture(int x, int y, const QImage& image);
+    /// `inSpace`: the pixels of things in space (a depth-buffered paint),
+    /// which a vector picture paints from their pieces instead.
+    void picture(int x, int y, const QImage& image, bool inSpace = false);
+    static bool inSpace(const Op& op) { return op.kind == Kind::Picture && op.count == 1; }
 
     const std::vector<Op>& ops() const { return ops_; }
     const std::vector<PointType>& points() const { return points_; }

@@ -31,7 +31,7 @@ private:
 QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool drawBox,
               DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1, int scale = 1,
               KeptMesh* mesh = nullptr, const std::vector<PinnedPoint>* pins = nullptr,
-              const std::function<void(Canvas&)>& under = {}) {
+              const std::function<void(Canvas&)>& under = {}, Scene* scene = nullptr) {
     FitGraphToImage(g, w, h);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(toQColor(g.BColor));
@@ -56,7 +56,10 @@ QImage Render(GraphState& g, int w, int h, EvalPath path, bool withAxes, bool dr
     request.drawBox = drawBox;
     request.mesh = mesh;
     request.pinned = pins;
-    DrawGraph(g, canvas, host, request);
+    if (scene)
+        PaintScene(*scene, g, canvas, host, request);
+    else
+        DrawGraph(g, canvas, host, request);
     if (withAxes) Axes(g, canvas);
     imageCanvas.flush();
     return image;
@@ -76,8 +79,8 @@ void FitGraphToImage(GraphState& g, int w, int h) {
 
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path, bool drawBox, DisplayList* record,
                         ValueListing* listing, int penWidth, int scale, KeptMesh* mesh,
-                        const std::vector<PinnedPoint>* pins, const std::function<void(Canvas&)>& under) {
-    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale, mesh, pins, under);
+                        const std::vector<PinnedPoint>* pins, const std::function<void(Canvas&)>& under, Scene* scene) {
+    return Render(g, w, h, path, true, drawBox, record, listing, penWidth, scale, mesh, pins, under, scene);
 }
 
 QImage StartMenuPicture() {

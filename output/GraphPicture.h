@@ -14,6 +14,7 @@
 #include "engine/GraphState.h"
 #include "engine/Listing.h"
 #include "engine/PinnedPoints.h"
+#include "engine/Scene.h"
 #include "output/DisplayList.h"
 
 namespace vemlo {
@@ -35,10 +36,12 @@ void FitGraphToImage(GraphState& g, int w, int h);
 /// settings only paints it. With `pins`, the pinned points are marked on it.
 /// With `under`, that is drawn first on the ground, with g's graphing
 /// rectangle set (the graphs drawn before g's, as Draw paints over them).
+/// With `scene`, g's graph is painted as the current graph of that scene
+/// with all its other graphs (PaintScene), each graph with its own mesh.
 QImage DrawGraphPicture(GraphState& g, int w, int h, EvalPath path = EvalPath::Compiled, bool drawBox = false,
                         DisplayList* record = nullptr, ValueListing* listing = nullptr, int penWidth = 1,
                         int scale = 1, KeptMesh* mesh = nullptr, const std::vector<PinnedPoint>* pins = nullptr,
-                        const std::function<void(Canvas&)>& under = {});
+                        const std::function<void(Canvas&)>& under = {}, Scene* scene = nullptr);
 
 /// The start menu's picture: a shaded sample surface with its labelled axes.
 QImage StartMenuPicture();

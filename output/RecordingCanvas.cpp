@@ -105,7 +105,7 @@ void RecordingCanvas::pixelBlock(int x, int y, int w, int h, const Color* colour
     // Replayed in its place, the rectangle as it is now brings back the same pixels.
     const QRect cut = QRect(x, y, w, h).intersected(image().rect());
     if (cut.isEmpty()) return;
-    list_.picture(cut.x(), cut.y(), image().copy(cut));
+    list_.picture(cut.x(), cut.y(), image().copy(cut), true);
 }
 
 }  // namespace vemlo

@@ -36,6 +36,9 @@ public:
     void textOut(int x, int y, const std::string& text) override { c_.textOut(x, y, text); }
     int textWidth(const std::string& text) const override { return c_.textWidth(text); }
     int textHeight(const std::string& text) const override { return c_.textHeight(text); }
+    void pixelBlock(int x, int y, int w, int h, const Color* colours, const std::uint8_t* set) override {
+        c_.pixelBlock(x, y, w, h, colours, set);
+    }
 
 private:
     QImageCanvas& c_;

@@ -48,7 +48,10 @@ bool SameStroke(const Op& a, const Op& b) {
 // a dash pattern runs on along them as on the image.
 class Painter {
 public:
-    Painter(QPainter& p, const DisplayList& list) : p_(p), list_(list) {}
+    /// `withSpace`: the pixels of things in space the list holds are left
+    /// out (their pieces are painted instead).
+    Painter(QPainter& p, const DisplayList& list, bool withSpace = false)
+        : p_(p), list_(list), withSpace_(withSpace) {}
 
     void paint() { paint(list_.ops().begin(), list_.ops().end()); }
 
@@ -83,6 +86,7 @@ public:
                     text(op);
                     break;
                 case Kind::Picture:
+                    if (withSpace_ && list_.inSpace(op)) break;
                     p_.drawImage(QPoint(op.x1, op.y1), list_.pictures()[static_cast<std::size_t>(op.first)]);
                     break;
             }
@@ -205,6 +209,7 @@ private:
     QPoint pos_;
     const Op* run_ = nullptr;
     QPainterPath path_;
+    bool withSpace_ = false;
 };
 
 // The things in space, cut and ordered: each piece filled, then the parts of
@@ -231,7 +236,8 @@ private:
         const std::size_t n = poly.at.size();
         if (n < 3) return;
         // Placed as the image's own facets are (see Painter::polygon).
-        const double o = poly.outlined ? StrokeOffset(1) : 0.0;
+        const int width = pic_.scale;
+        const double o = poly.outlined ? StrokeOffset(width) : 0.0;
         auto at = [&](std::size_t k) { return QPointF(poly.at[k % n].x + o, poly.at[k % n].y + o); };
         QPainterPath fill;
         fill.setFillRule(Qt::WindingFill);
@@ -249,7 +255,7 @@ private:
                 sides.lineTo(at(k + 1));
             }
             if (sides.elementCount() == 0) return;
-            QPen pen(toQColor(color), 1);
+            QPen pen(toQColor(color), width);
             pen.setJoinStyle(Qt::MiterJoin);
             p_.setPen(pen);
             p_.setBrush(Qt::NoBrush);
@@ -258,7 +264,7 @@ private:
         p_.setBrush(QBrush(toQColor(poly.fill)));
         if (poly.outlined && whole) {
             // Uncut: drawn as the display list draws a facet.
-            QPen pen(toQColor(poly.outline), 1);
+            QPen pen(toQColor(poly.outline), width);
             pen.setJoinStyle(Qt::MiterJoin);
             p_.setPen(pen);
             p_.drawPath(fill);
@@ -273,7 +279,7 @@ private:
     }
 
     void segment(const SplitSegment& s) {
-        const double o = StrokeOffset(s.width);
+        const double o = StrokeOffset(s.width * pic_.scale);
         const QPointF a(s.a.x + o, s.a.y + o), b(s.b.x + o, s.b.y + o);
         if (!line_ || line_->color != s.color || line_->width != s.width || path_.currentPosition() != a) {
             endLine();
@@ -287,7 +293,7 @@ private:
         if (!line_) return;
         Op op{};
         op.pen = line_->color;
-        op.penWidth = line_->width;
+        op.penWidth = line_->width * pic_.scale;
         op.penStyle = TPenStyle::Solid;
         p_.setPen(StrokePen(op));
         p_.setBrush(Qt::NoBrush);
@@ -328,9 +334,9 @@ void PaintDisplayList(QPainter& p, const DisplayList& list, QSize size, const Sp
         const auto ground = std::find_if(ops.begin(), ops.end(), [](const Op& op) {
             return op.kind != Kind::FillRect && op.kind != Kind::Rectangle;
         });
-        Painter(p, list).paint(ops.begin(), ground);
+        Painter(p, list, true).paint(ops.begin(), ground);
         SpacePainter(p, *space).paint();
-        Painter(p, list).paint(ground, ops.end());
+        Painter(p, list, true).paint(ground, ops.end());
     }
     p.restore();
 }

@@ -10,8 +10,6 @@
 
 namespace vemlo {
 
-namespace {
-
 Scene SceneOf(const std::vector<SceneFileGraph>& graphs) {
     Scene s;
     for (const SceneFileGraph& e : graphs) {
@@ -20,6 +18,8 @@ Scene SceneOf(const std::vector<SceneFileGraph>& graphs) {
     }
     return s;
 }
+
+namespace {
 
 /// The file's scene as graphs that are not current, its own graph among them.
 void AppendOthers(std::vector<SceneFileGraph>& to, const std::vector<SceneFileGraph>& scene, const GraphState& own) {

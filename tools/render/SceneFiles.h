@@ -11,6 +11,7 @@
 #include "engine/Canvas.h"
 #include "engine/Evaluate.h"
 #include "engine/GraphState.h"
+#include "engine/Scene.h"
 #include "output/GraphFile.h"
 
 namespace vemlo {
@@ -37,5 +38,12 @@ std::function<void(Canvas&)> DrawnUnder(std::vector<FileGraph>& earlier, const s
 /// graphs in order, then the last one's scene, `last` its current graph.
 std::vector<SceneFileGraph> SceneOfFiles(const std::vector<FileGraph>& earlier,
                                          const std::vector<SceneFileGraph>& lastScene, const GraphState& last);
+
+}  // namespace vemlo
+
+namespace vemlo {
+
+/// The graphs of a scene as a file lists them, the current one marked.
+Scene SceneOf(const std::vector<SceneFileGraph>& graphs);
 
 }  // namespace vemlo

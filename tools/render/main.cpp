@@ -26,7 +26,9 @@
 #include "engine/Fit.h"
 #include "engine/Modes.h"
 #include "engine/Movie.h"
+#include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "engine/SplitScene.h"
 #include "engine/Tangent.h"
 #include "formula/Diagnose.h"
 #include "formula/Parser.h"
@@ -542,8 +544,15 @@ int main(int argc, char** argv) {
         if (const auto fitted = vemlo::FitWindowBox(listing)) vemlo::SetWindowBox(g, *fitted);
     }
     // Drawn with the pen the program's window has when Draw runs.
+    // With exact hidden surfaces the graphs of every file go through one
+    // depth buffer, as one scene in the last file's view.
+    std::optional<vemlo::Scene> inSpace;
+    if (g.ExactHidden) inSpace = vemlo::SceneOf(vemlo::SceneOfFiles(earlier, scene, g));
     QImage image = vemlo::DrawGraphPicture(g, w * n, h * n, path, switches.drawBox, record, &listing, 2, n, &evaluated,
-                                           &switches.pins, vemlo::DrawnUnder(earlier, scene, g, w * n, h * n, path));
+                                           &switches.pins,
+                                           inSpace ? std::function<void(vemlo::Canvas&)>()
+                                                   : vemlo::DrawnUnder(earlier, scene, g, w * n, h * n, path),
+                                           inSpace ? &*inSpace : nullptr);
     if (switches.contoursDrawn) {
         // As Contours > Draw does after a drawing: over the graph and its axes,
         // with the pen the axes leave on the graphing image.
@@ -564,8 +573,22 @@ int main(int argc, char** argv) {
     if (record) {
         if (!steps.complete())
             return Fail(kNotWritten, "too many drawing steps to write " + outName + " as vectors");
+        // The things in space as pieces cut where they cross, pens n times
+        // as wide as the picture is.
+        vemlo::SplitPicture pieces;
+        if (inSpace) {
+            QImage scratch(image.size(), QImage::Format_RGB32);
+            vemlo::QImageCanvas canvas(scratch);
+            vemlo::NullHost host;
+            vemlo::DrawRequest r;
+            r.transform = false;
+            r.path = path;
+            r.drawBox = switches.drawBox;
+            pieces = vemlo::SplitScene(vemlo::SceneInSpace(*inSpace, g, canvas, host, r), g);
+            pieces.scale = n;
+        }
         if (!vemlo::WriteVectorImage(outName, vector, steps, image.size(), &error,
-                                     QString::fromStdString(description)))
+                                     QString::fromStdString(description), inSpace ? &pieces : nullptr))
             return Fail(kNotWritten, "cannot write " + outName + ": " + error);
         return kDrawn;
     }

@@ -10,9 +10,12 @@
 #include "output/Clipboard.h"
 #include "output/PictureFiles.h"
 #include "output/Printing.h"
+#include "output/QImageCanvas.h"
 #include "output/VectorGraph.h"
 #include "engine/GraphState.h"
 #include "engine/Modes.h"
+#include "engine/Scene.h"
+#include "engine/SplitScene.h"
 #include "ui/window/FormSet.h"
 #include "ui/kit/Screen.h"
 #include "ui/window/TImage.h"
@@ -165,9 +168,20 @@ void FileCommands::ExportVectorGraph1Click() {
     }
     // What is drawn so far is on the image and in its list alike.
     const QImage shown = image.picture();
+    // With exact hidden surfaces the picture's things in space are written
+    // as pieces cut where they cross, instead of the pixels the list holds.
+    SplitPicture pieces;
+    GraphState& g = w_.Graph();
+    if (g.ExactHidden) {
+        QImage scratch(shown.size(), QImage::Format_RGB32);
+        QImageCanvas canvas(scratch);
+        DrawRequest request = w_.GraphRequest();
+        request.transform = false;
+        pieces = SplitScene(SceneInSpace(w_.Scene1, g, canvas, w_.Host1, request), g);
+    }
     QString error;
-    if (!WriteVectorGraph(chosen, format, w_.Graph(), image.displayList(), shown.size(), &error,
-                          w_.GraphDescription())) {
+    if (!WriteVectorGraph(chosen, format, g, image.displayList(), shown.size(), &error, w_.GraphDescription(),
+                          g.ExactHidden ? &pieces : nullptr)) {
         Complain(vemlo::Tr("Cannot write the file %1: %2").arg(chosen, error));
         return;
     }

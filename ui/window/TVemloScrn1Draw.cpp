@@ -109,13 +109,22 @@ void TVemloScrn1::DrawOnce(bool fresh) {
     request.fresh = fresh;
     // The graph joins the scene (or takes the place of the same graph in it).
     request.mesh = &Scene1.Drawn(G).mesh;
-    if (!sceneShown_) {
-        // The picture was cleared since the scene was painted: the scene's
-        // other graphs go under the new one.
+    if (G.ExactHidden) {
+        // The whole scene on a cleared picture, as a change of the view
+        // paints it: the new graph among the others, each pixel showing the
+        // nearest, whatever order they were drawn in.
         UpdateView(G);
-        PaintOthers(Scene1, G, Image1->canvas(), Host1, request);
+        ScreenSetup();
+        PaintScene(Scene1, G, Image1->canvas(), Host1, request);
+    } else {
+        if (!sceneShown_) {
+            // The picture was cleared since the scene was painted: the scene's
+            // other graphs go under the new one.
+            UpdateView(G);
+            PaintOthers(Scene1, G, Image1->canvas(), Host1, request);
+        }
+        DrawGraph(G, Image1->canvas(), Host1, request);
     }
-    DrawGraph(G, Image1->canvas(), Host1, request);
     sceneShown_ = true;
     if (Readout) Readout->Took();
     DrawBtn->hide();
