@@ -278,17 +278,6 @@ void ParameterPanel::Tick(int k) {
     if (t.stop) SetPlaying(k, false);
 }
 
-void ParameterPanel::FitWindow() {
-    // Docked, the panel's side of the window is added to the window's width,
-    // so that the graph's part keeps its size; hidden or floated, it is given back.
-    int target = 0;
-    if (!isHidden() && !isFloating()) {
-        if (QLayout* l = w_.layout()) l->activate();
-        target = w_.width() - w_.centralWidget()->width() - (w_.SideWidth() - widened_);
-    }
-    if (target == widened_) return;
-    w_.resize(w_.width() + target - widened_, w_.height());
-    widened_ = target;
-}
+void ParameterPanel::FitWindow() { widened_ = w_.WidenForDock(*this, widened_); }
 
 }  // namespace vemlo

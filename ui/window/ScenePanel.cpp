@@ -163,17 +163,6 @@ void ScenePanel::Remove(int i) {
     Refresh();
 }
 
-void ScenePanel::FitWindow() {
-    // Docked, the panel's side of the window is added to the window's width,
-    // so that the graph's part keeps its size; hidden or floated, it is given back.
-    int target = 0;
-    if (!isHidden() && !isFloating()) {
-        if (QLayout* l = w_.layout()) l->activate();
-        target = w_.width() - w_.centralWidget()->width() - (w_.SideWidth() - widened_);
-    }
-    if (target == widened_) return;
-    w_.resize(w_.width() + target - widened_, w_.height());
-    widened_ = target;
-}
+void ScenePanel::FitWindow() { widened_ = w_.WidenForDock(*this, widened_); }
 
 }  // namespace vemlo

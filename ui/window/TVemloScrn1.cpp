@@ -1,7 +1,9 @@
 #include "ui/window/TVemloScrn1.h"
 
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -130,6 +132,16 @@ void TVemloScrn1::FormCreate() {
 
 int TVemloScrn1::SideWidth() const {
     return (Params ? Params->Widened() : 0) + (ScenePanel1 ? ScenePanel1->Widened() : 0);
+}
+
+int TVemloScrn1::WidenForDock(const QDockWidget& dock, int widened) {
+    int target = 0;
+    if (!dock.isHidden() && !dock.isFloating()) {
+        if (QLayout* l = layout()) l->activate();
+        target = width() - centralWidget()->width() - (SideWidth() - widened);
+    }
+    if (target != widened) resize(width() + target - widened, height());
+    return target;
 }
 
 TVemloScrn1::~TVemloScrn1() {

@@ -266,6 +266,11 @@ public:
     /// the graph is laid out in the width without it.
     int SideWidth() const;
     int LayoutWidth() const { return width() - SideWidth(); }
+    /// A side panel docked to the window widens it by the panel's side, so
+    /// that the graph's part keeps its size; hidden or floated, the width is
+    /// given back. `widened`: what the panel had widened it by; returns what
+    /// it widens it by now.
+    int WidenForDock(const QDockWidget& dock, int widened);
 
     /// The widget side of a new graph's defaults: labels and title bar
     /// emptied, compass boxes at 30 and 40, Cancel Draw hidden, canvas font.
