@@ -100,7 +100,8 @@ void TVemloScrn1::ScreenSetup() {
 
     Image1->removePicture();
     Image1->setGeometry(G.FLeft + 1, G.FHi + 1, std::max(0, G.FRight - G.FLeft - 2), Image1->height());
-    QImageCanvas& c = Image1->canvas();
+    QImageCanvas& c = Image1->canvasToCover();
+    c.setBrushStyle(TBrushStyle::Solid);
     c.setBrushColor(G.BColor);
     c.rectangle(0, 0, Image1->width(), Image1->height());
 
