@@ -109,13 +109,7 @@ std::string Heights(const ValueListing& l, const Words& w) {
     const TextFn lang = w.lang;
     if (l.form() == ValueListing::Form::Text || l.empty()) return lang(kNothingDrawn);
     const std::size_t zAt = l.form() == ValueListing::Form::Curve ? 3 : 2;
-    std::size_t lo = l.size(), hi = l.size();
-    for (std::size_t i = 0; i < l.size(); ++i) {
-        const double z = l.number(i, zAt);
-        if (!std::isfinite(z)) continue;
-        if (lo == l.size() || z < l.number(lo, zAt)) lo = i;
-        if (hi == l.size() || z > l.number(hi, zAt)) hi = i;
-    }
+    const std::size_t lo = l.lowest(), hi = l.highest();
     if (lo == l.size()) return lang(kNoFiniteHeight);
     if (l.number(lo, zAt) == l.number(hi, zAt))
         return FillText(lang(kFlat), {w.number(l.number(lo, zAt))});

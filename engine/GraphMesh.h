@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,7 +116,8 @@ struct GraphMesh {
     /// Triangles of the implicit surface.
     TriangleMesh triangles;
     /// The value listing, handed to the host when a paint finishes.
-    ValueListing listing;
+    /// Shared with the host, which keeps it for the listing window without a copy.
+    std::shared_ptr<const ValueListing> listing;
     /// After a finished paint the pen goes back to DColor, solid (modes 2,
     /// 4), after the cursor or before it (mode 4).
     bool resetPen = false;

@@ -1,6 +1,7 @@
 #pragma once
 /// GUI services the engine asks of the window that runs it.
 
+#include <memory>
 #include <string>
 
 #include "engine/Listing.h"
@@ -23,6 +24,12 @@ public:
     /// Replaces the value listing with this one, in one go. The listing is
     /// handed over as numbers; its lines are made when they are looked at.
     virtual void setListing(ValueListing listing) = 0;
+    /// The same for a listing that is kept elsewhere as well (a kept mesh's):
+    /// a host that keeps listings may keep this one without copying it. An
+    /// empty pointer is an empty listing.
+    virtual void shareListing(std::shared_ptr<const ValueListing> listing) {
+        setListing(listing ? *listing : ValueListing());
+    }
     /// A plain message box with an OK button.
     virtual void message(const std::string& text) = 0;
     /// How far a long piece of work named `what` has come, from 0 to 1; 1

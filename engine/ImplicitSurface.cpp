@@ -113,7 +113,7 @@ GraphMesh MeshImplicit(GraphState& g, const MeshBuild& b) {
     if (end == MeshEnd::Done) {
         ValueListing list(ValueListing::Form::Point);
         for (const Vec3& v : mesh.triangles.vertices) list.add(v.x, v.y, v.z);
-        mesh.listing = std::move(list);
+        mesh.listing = std::make_shared<const ValueListing>(std::move(list));
     }
     mesh.left = LeftOf(g);
     return mesh;

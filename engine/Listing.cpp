@@ -107,8 +107,14 @@ ValueListing ValueListing::FromLines(std::vector<std::string> lines) {
 void ValueListing::add(double a, double b, double c, double d) {
     if (form_ == Form::Text || full()) return;
     if (numbers_.empty()) numbers_.reserve(Width(form_) * 1024);
+    const std::size_t i = size();
     numbers_.insert(numbers_.end(), {a, b, c});
     if (form_ == Form::Curve) numbers_.push_back(d);
+    const double z = form_ == Form::Curve ? d : c;
+    if (!std::isfinite(z)) return;
+    const std::size_t zAt = Width(form_) - 1;
+    if (lowest_ == kNone || z < number(lowest_, zAt)) lowest_ = i;
+    if (highest_ == kNone || z > number(highest_, zAt)) highest_ = i;
 }
 
 void ValueListing::reserve(std::size_t lines) {

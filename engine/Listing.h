@@ -58,6 +58,11 @@ public:
     std::string line(std::size_t i) const;
     /// Every line, in order.
     std::vector<std::string> lines() const;
+    /// The first line of the lowest and the first of the highest finite
+    /// height (number 2, of a curve number 3), kept as lines are added; both
+    /// size() when no height is finite or the lines are text.
+    std::size_t lowest() const { return lowest_ == kNone ? size() : lowest_; }
+    std::size_t highest() const { return highest_ == kNone ? size() : highest_; }
 
 private:
     static std::size_t Width(Form f) { return f == Form::Curve ? 4 : 3; }
@@ -65,6 +70,8 @@ private:
     Form form_ = Form::Text;
     std::vector<double> numbers_;
     std::vector<std::string> text_;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t lowest_ = kNone, highest_ = kNone;
 };
 
 }  // namespace vemlo

@@ -286,7 +286,7 @@ PaintEnd PaintBody(GraphState& g, Canvas& c, Host& h, const GraphMesh& m, EvalPa
             break;
     }
     if (end != PaintEnd::Done) return end;
-    h.setListing(m.listing);
+    h.shareListing(m.listing);
     auto resetPen = [&] {
         c.setPenColor(g.DColor);
         c.setPenStyle(TPenStyle::Solid);

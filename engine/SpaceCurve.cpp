@@ -86,7 +86,7 @@ GraphMesh MeshPar(GraphState& g, const MeshBuild& b) {
         ev.ZP(listed);
         g.T = list.full() ? walk.next(listed) : end;
     }
-    mesh.listing = std::move(list);
+    mesh.listing = std::make_shared<const ValueListing>(std::move(list));
     mesh.left = LeftOf(g);
     return mesh;
 }

@@ -216,7 +216,7 @@ GraphMesh BuildHeightMesh(GraphState& g, const MeshBuild& b, SurfaceModel& m, co
             const double f = value(a, c);
             if (lineCase || !g.MathError) list.add(a, c, f);
         });
-        mesh.listing = std::move(list);
+        mesh.listing = std::make_shared<const ValueListing>(std::move(list));
     }
     mesh.left = LeftOf(g);
     return mesh;

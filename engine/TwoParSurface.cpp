@@ -78,7 +78,7 @@ GraphMesh MeshTwoPar(GraphState& g, const MeshBuild& b) {
             const double y = ev.YS(u, v);
             list.add(x, y, ev.ZS(u, v));
         });
-        mesh.listing = std::move(list);
+        mesh.listing = std::make_shared<const ValueListing>(std::move(list));
     }
     mesh.left = LeftOf(g);
     return mesh;

@@ -82,12 +82,15 @@ void QtHost::setCursor(CursorKind kind) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
-void QtHost::setListing(ValueListing listing) {
+void QtHost::setListing(ValueListing listing) { shareListing(std::make_shared<const ValueListing>(std::move(listing))); }
+
+void QtHost::shareListing(std::shared_ptr<const ValueListing> listing) {
+    if (!listing) listing = std::make_shared<const ValueListing>();
     if (hold_) {
         held_ = std::move(listing);
         return;
     }
-    if (sink_) sink_(std::make_shared<const ValueListing>(std::move(listing)));
+    if (sink_) sink_(std::move(listing));
 }
 
 void QtHost::progress(const std::string& what, double done) {
@@ -97,9 +100,9 @@ void QtHost::progress(const std::string& what, double done) {
 void QtHost::holdListings(bool hold) {
     hold_ = hold;
     if (hold || !held_) return;
-    ValueListing listing = std::move(*held_);
+    std::shared_ptr<const ValueListing> listing = std::move(held_);
     held_.reset();
-    if (sink_) sink_(std::make_shared<const ValueListing>(std::move(listing)));
+    if (sink_) sink_(std::move(listing));
 }
 
 void QtHost::message(const std::string& text) {

@@ -38,6 +38,7 @@ public:
     void setCursor(CursorKind kind) override;
     /// Hands the listing on to the sink, shared, without making its lines.
     void setListing(ValueListing listing) override;
+    void shareListing(std::shared_ptr<const ValueListing> listing) override;
     void message(const std::string& text) override;
     /// Hands the progress on to the progress sink.
     void progress(const std::string& what, double done) override;
@@ -68,7 +69,7 @@ private:
     int skipped_ = 0;
     qint64 lastReadNs_ = 0;
     bool hold_ = false;
-    std::optional<ValueListing> held_;
+    std::shared_ptr<const ValueListing> held_;
 };
 
 }  // namespace vemlo
