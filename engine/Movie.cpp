@@ -109,7 +109,6 @@ void CreateMovie(GraphState& g, Canvas& c, Host& h, EvalPath path, KeptMesh* kep
 
 bool MovieOfScene(const Scene& s, const GraphState& g) {
     if (!IsGraphMode(g.Choice)) return false;
-    if (g.ExactHidden) return true;
     int shown = 0;
     bool drawnShown = false;
     for (int i = 0; i < s.size(); ++i) {
@@ -119,7 +118,7 @@ bool MovieOfScene(const Scene& s, const GraphState& g) {
     }
     // A drawn graph the scene does not hold yet joins it when it is painted.
     if (g.FunctionCalled && s.current() < 0 && !drawnShown) ++shown;
-    return shown > 1;
+    return shown > 1 || (shown == 1 && g.ExactHidden);
 }
 
 void CreateSceneMovie(Scene& s, GraphState& g, Canvas& c, Host& h, const std::function<PixelPicture()>& keep,

@@ -38,9 +38,10 @@ void ClearMovie(GraphState& g);
 void CreateMovie(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Compiled, KeptMesh* kept = nullptr);
 
 /// Whether Movie > Create turns the whole scene rather than the current
-/// graph alone: with ExactHidden, or when more than one graph shows (the
-/// visible graphs of the scene, and g's drawn graph when the scene does not
-/// hold it yet).
+/// graph alone: when more than one graph shows (the visible graphs of the
+/// scene, and g's drawn graph when the scene does not hold it yet), or one
+/// does with ExactHidden. With none drawn, the movie turns the formula the
+/// mode holds, as CreateMovie does.
 bool MovieOfScene(const Scene& s, const GraphState& g);
 
 /// Builds frames 1..NumOfFrames of the scene as CreateMovie builds those of

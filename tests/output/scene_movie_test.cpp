@@ -87,6 +87,7 @@ TEST_F(SceneMovieTest, WhichPicturesTurnAsAScene) {
         {"one graph, exact hidden surfaces", false, false, true, false, true},
         {"two graphs", true, true, false, false, true},
         {"two graphs, one hidden", true, false, false, false, false},
+        {"two graphs, one hidden, exact hidden surfaces", true, false, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,6 +113,9 @@ TEST_F(SceneMovieTest, WhichPicturesTurnAsAScene) {
     EXPECT_TRUE(MovieOfScene(other, g));
     g.FunctionCalled = false;
     EXPECT_FALSE(MovieOfScene(other, g));
+    // With nothing drawn the movie turns the formula the mode holds.
+    g.ExactHidden = true;
+    EXPECT_FALSE(MovieOfScene(Scene(), g));
 }
 
 TEST_F(SceneMovieTest, EveryFrameShowsBothGraphsAndIsTheSceneFromItsEye) {
