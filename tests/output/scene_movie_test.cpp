@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cmath>
 
 #include "engine/DrawGraph.h"
 #include "engine/Host.h"
+#include "engine/Intersections.h"
 #include "engine/Modes.h"
 #include "engine/Movie.h"
 #include "engine/Numeric.h"
@@ -145,6 +145,8 @@ TEST_F(SceneMovieTest, EveryFrameShowsBothGraphsAndIsTheSceneFromItsEye) {
             const QImage frame = MovieFrame(g, kW, kH, k);
             EXPECT_GT(Count(frame, kBowl, kUnder), 300);
             EXPECT_GT(Count(frame, kPlane), 300);
+            // The curve where they cross, drawn with exact hidden surfaces.
+            EXPECT_EQ(Count(frame, kIntersectionColor) > 20, exact);
 
             QImage painted(kW, kH, QImage::Format_RGB32);
             painted.fill(Qt::black);
@@ -157,7 +159,7 @@ TEST_F(SceneMovieTest, EveryFrameShowsBothGraphsAndIsTheSceneFromItsEye) {
             r.decorations = false;
             PaintScene(again, view, c, host, r);
             c.flush();
-            EXPECT_EQ(Inside(frame), Inside(painted));
+            EXPECT_TRUE(Inside(frame) == Inside(painted));
             EXPECT_FALSE(frame == previous);
             previous = frame;
             view.Theta = static_cast<double>(view.Theta + step);
