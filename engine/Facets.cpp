@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/Numeric.h"
@@ -71,16 +73,49 @@ private:
     // positions: a plain sort of the depths gives that order at once. Equal
     // depths leave an order that only the replay finds.
     bool Distinct(int n) {
-        byDepth_.clear();
-        for (int k = 0; k < size_; ++k) byDepth_.push_back({depth_[heap_[k]], heap_[k]});
-        std::sort(byDepth_.begin(), byDepth_.end(),
-                  [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first > b.first; });
+        SortByDepth();
         for (std::size_t k = 1; k < byDepth_.size(); ++k)
-            if (byDepth_[k].first == byDepth_[k - 1].first) return false;
+            if (depth_[byDepth_[k]] == depth_[byDepth_[k - 1]]) return false;
         std::size_t next = 0;
         for (int p = 1; p <= n; ++p)
-            if (!std::isnan(depth_[p])) record_[p] = byDepth_[next++].second;
+            if (!std::isnan(depth_[p])) record_[p] = byDepth_[next++];
         return true;
+    }
+
+    // The positions of the non-NaN depths, farthest first, by a radix sort
+    // of keys whose order as unsigned numbers is that of the depths, reversed.
+    // Equal depths end up side by side (-0 and +0 too: no depth lies between).
+    void SortByDepth() {
+        const auto count = static_cast<std::size_t>(size_);
+        keys_.resize(count);
+        byDepth_.resize(count);
+        sorted_.resize(count);
+        sortedKeys_.resize(count);
+        constexpr int kDigits = 8;
+        std::array<std::array<std::uint32_t, 256>, kDigits> tally{};
+        for (std::size_t k = 0; k < count; ++k) {
+            const int p = heap_[k];
+            std::uint64_t bits;
+            std::memcpy(&bits, &depth_[p], sizeof bits);
+            bits = (bits >> 63) ? ~bits : bits ^ (std::uint64_t{1} << 63);
+            keys_[k] = ~bits;
+            byDepth_[k] = p;
+            for (int d = 0; d < kDigits; ++d) ++tally[d][(keys_[k] >> (8 * d)) & 0xFF];
+        }
+        for (int d = 0; d < kDigits; ++d) {
+            const auto digit = [d](std::uint64_t key) { return (key >> (8 * d)) & 0xFF; };
+            // A digit all the keys share leaves the order as it is.
+            if (count == 0 || tally[d][digit(keys_[0])] == count) continue;
+            std::uint32_t start = 0;
+            for (std::uint32_t& t : tally[d]) start += std::exchange(t, start);
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::uint32_t to = tally[d][digit(keys_[k])]++;
+                sortedKeys_[to] = keys_[k];
+                sorted_[to] = byDepth_[k];
+            }
+            keys_.swap(sortedKeys_);
+            byDepth_.swap(sorted_);
+        }
     }
 
     // The records in the order record_ gives.
@@ -128,7 +163,9 @@ private:
     // By position: the depth there and the number of the record it holds.
     std::vector<double> depth_ = std::vector<double>(MaxQuads + 1);
     std::vector<int> record_ = std::vector<int>(MaxQuads + 1);
-    std::vector<std::pair<double, int>> byDepth_;
+    // The radix sort's keys and positions, and the same after a pass.
+    std::vector<std::uint64_t> keys_, sortedKeys_;
+    std::vector<int> byDepth_, sorted_;
     QuadList placed_;
 };
 

@@ -23,7 +23,8 @@ struct Crossing {
     int winding;
 };
 
-void Fill(int width, int height, const PointType* pts, int n, ScanSink& sink) {
+template <class Sink>
+void Fill(int width, int height, const PointType* pts, int n, Sink& sink) {
     Edge edges[kScanFillMaxCorners];
     int count = 0;
     int top = height, bottom = 0;
@@ -139,7 +140,8 @@ struct Bounds {
     int width, height;
 };
 
-void Plot(Bounds b, Pixel p, ScanSink& sink) {
+template <class Sink>
+void Plot(Bounds b, Pixel p, Sink& sink) {
     if (p.x < 0 || p.y < 0 || p.x >= b.width || p.y >= b.height) return;
     sink.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
 }
@@ -152,7 +154,8 @@ void Remember(const Run& r, Pixel last, OutlineState& s) {
     s.lastAxisAligned = r.axisAligned();
 }
 
-void DrawEdge(Bounds b, PointType p, PointType q, OutlineState& s, ScanSink& sink) {
+template <class Sink>
+void DrawEdge(Bounds b, PointType p, PointType q, OutlineState& s, Sink& sink) {
     Run r;
     if (!MakeRun(p, q, false, r)) return;
     if (Reverses(s.lastDir, r.dir)) MakeRun(p, q, true, r);
@@ -187,7 +190,8 @@ void DrawEdge(Bounds b, PointType p, PointType q, OutlineState& s, ScanSink& sin
     } while (major < r.end);
 }
 
-void Outline(Bounds b, const PointType* pts, int n, ScanSink& sink) {
+template <class Sink>
+void Outline(Bounds b, const PointType* pts, int n, Sink& sink) {
     OutlineState s;
     const PointType before = (n > 2 && pts[0] == pts[n - 1]) ? pts[n - 2] : pts[n - 1];
     // The closing edge comes before the first, as far as the first one's join is concerned.
@@ -213,8 +217,9 @@ bool ScanFillCovers(const PointType* pts, int n, int width, int height, bool out
 
 namespace {
 
-// Sets the pixels it is given to one colour.
-class ColourSink : public ScanSink {
+// Sets the pixels it is given to one colour; the fill and outline are
+// made for it directly, so that no pixel goes through a virtual call.
+class ColourSink final : public ScanSink {
 public:
     ColourSink(const PixelRows& rows, std::uint32_t color) : rows_(rows), color_(color) {}
     void span(int y, int from, int to) override {
@@ -242,13 +247,14 @@ void ScanOutline(int width, int height, const PointType* pts, int n, ScanSink& s
 
 void ScanFillPolygon(const PixelRows& rows, const PointType* pts, int n, bool filled, std::uint32_t fill,
                      bool outlined, std::uint32_t pen) {
+    if (rows.width <= 0 || rows.height <= 0 || n <= 0 || n > kScanFillMaxCorners) return;
     if (filled) {
         ColourSink sink(rows, fill);
-        ScanFillSpans(rows.width, rows.height, pts, n, sink);
+        Fill(rows.width, rows.height, pts, n, sink);
     }
     if (outlined) {
         ColourSink sink(rows, pen);
-        ScanOutline(rows.width, rows.height, pts, n, sink);
+        Outline(Bounds{rows.width, rows.height}, pts, n, sink);
     }
 }
 

@@ -86,6 +86,11 @@ void SaveTheGraph(const GraphState& g, const QImage& Image1, QImage& PicMap, QIm
 
 GraphState SheetState(const GraphState& g) {
     GraphState s;
+    TakeSheet(g, s);
+    return s;
+}
+
+void TakeSheet(const GraphState& g, GraphState& s) {
     s.FLeft = g.FLeft;
     s.ILeft = g.ILeft;
     s.LMapX = g.LMapX;
@@ -101,19 +106,18 @@ GraphState SheetState(const GraphState& g) {
     s.XFunc = g.XFunc;
     s.YFunc = g.YFunc;
     s.ZFunc = g.ZFunc;
-    return s;
 }
 
 const QImage& KeptPicture::image() {
     if (made_) return pixels_;
-    if (sheet_) {
+    if (sheetSet_) {
         pixels_ = FullGraphPicture(*sheet_, source_);
     } else {
         pixels_ = QImage(size_, QImage::Format_RGB32);
         pixels_.fill(Qt::white);
     }
     source_ = QImage();
-    sheet_.reset();
+    sheetSet_ = false;
     made_ = true;
     return pixels_;
 }
@@ -121,14 +125,14 @@ const QImage& KeptPicture::image() {
 void KeptPicture::replace(int w, int h) {
     size_ = QSize(std::max(w, 0), std::max(h, 0));
     source_ = QImage();
-    sheet_.reset();
+    sheetSet_ = false;
     made_ = size_.isEmpty();
     if (made_) pixels_ = QImage();
 }
 
 void KeptPicture::copyOf(const QImage& image) {
     source_ = QImage();
-    sheet_.reset();
+    sheetSet_ = false;
     size_ = image.size();
     made_ = true;
     const QImage from = image.convertToFormat(QImage::Format_RGB32);
@@ -146,7 +150,9 @@ void KeptPicture::copyOf(const QImage& image) {
 void KeptPicture::fullGraphOf(const GraphState& g, const QImage& image) {
     pixels_ = QImage();
     source_ = image;
-    sheet_ = SheetState(g);
+    if (!sheet_) sheet_ = std::make_unique<GraphState>();
+    TakeSheet(g, *sheet_);
+    sheetSet_ = true;
     size_ = FullGraphSize(g, image.size());
     made_ = false;
 }

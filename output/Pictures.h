@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,8 @@ QSize FullGraphSize(const GraphState& g, QSize image);
 /// A graph state holding only what the sheet of LMap shows of g (its texts,
 /// colours and margins): the full-graph picture of it is that of g.
 GraphState SheetState(const GraphState& g);
+/// The same written into s, whose other fields are left as they are.
+void TakeSheet(const GraphState& g, GraphState& s);
 
 /// One of the main window's two pictures, made only when it is read: the
 /// window composes its pictures after every command that changes the
@@ -67,7 +70,9 @@ private:
     bool made_ = true;
     /// What the full-graph picture is made of, until it is made.
     QImage source_;
-    std::optional<GraphState> sheet_;
+    /// Kept from one composition to the next, as a graph state is large.
+    std::unique_ptr<GraphState> sheet_;
+    bool sheetSet_ = false;
 };
 
 /// Composes the main window's PicMap and LMap from the graphing image and

@@ -151,7 +151,7 @@ void QImageCanvas::plot(int x, int y, QRgb rgb) {
 // the pen's own position sets that one pixel.
 void QImageCanvas::thinLine(int x0, int y0, int x1, int y1) {
     flush();
-    const QRgb rgb = toQColor(penColor_).rgb();
+    const QRgb rgb = toQRgb(penColor_);
     if (x0 == x1 && y0 == y1) {
         plot(x0, y0, rgb);
         return;
@@ -201,7 +201,7 @@ void QImageCanvas::wideLine(int x, int y) {
     const bool rows32 =
         f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
     if (penStyle_ == TPenStyle::Solid && rows32 && image_.devicePixelRatio() == 1.0 &&
-        stamps_.draw(image_, pos_.x, pos_.y, x, y, penWidth_, toQColor(penColor_).rgb()))
+        stamps_.draw(image_, pos_.x, pos_.y, x, y, penWidth_, toQRgb(penColor_)))
         return;
     QPainter& p = painter();
     LineStamps::paint(p, clampForQt(pos_.x), clampForQt(pos_.y), clampForQt(x), clampForQt(y),
@@ -221,7 +221,7 @@ bool QImageCanvas::scanFill(const PointType* pts, int n) {
     if (!ScanFillCovers(pts, n, image_.width(), image_.height(), outlined)) return false;
     const PixelRows rows{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
                          image_.bytesPerLine() / 4};
-    ScanFillPolygon(rows, pts, n, filled, toQColor(brushColor_).rgb(), outlined, toQColor(penColor_).rgb());
+    ScanFillPolygon(rows, pts, n, filled, toQRgb(brushColor_), outlined, toQRgb(penColor_));
     return true;
 }
 
@@ -294,9 +294,8 @@ void QImageCanvas::textOut(int x, int y, const std::string& text) {
     const QString s = QString::fromStdString(text);
     if (image_.isNull()) return;
     QPainter& p = painter();
-    const QFont f = font(fontSize_);
-    p.setFont(f);
-    const QFontMetrics fm(f);
+    const QFontMetrics& fm = metrics();
+    p.setFont(font(fontSize_));
     if (brushStyle_ != TBrushStyle::Clear)
         p.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), toQColor(brushColor_));
     p.setPen(toQColor(fontColor_));
@@ -305,10 +304,18 @@ void QImageCanvas::textOut(int x, int y, const std::string& text) {
     pos_ = {x + fm.horizontalAdvance(s), y};
 }
 
-int QImageCanvas::textWidth(const std::string& text) const {
-    return QFontMetrics(font(fontSize_)).horizontalAdvance(QString::fromStdString(text));
+const QFontMetrics& QImageCanvas::metrics() const {
+    if (!metrics_ || metricsSize_ != fontSize_) {
+        metrics_ = std::make_unique<QFontMetrics>(font(fontSize_));
+        metricsSize_ = fontSize_;
+    }
+    return *metrics_;
 }
 
-int QImageCanvas::textHeight(const std::string&) const { return QFontMetrics(font(fontSize_)).height(); }
+int QImageCanvas::textWidth(const std::string& text) const {
+    return metrics().horizontalAdvance(QString::fromStdString(text));
+}
+
+int QImageCanvas::textHeight(const std::string&) const { return metrics().height(); }
 
 }  // namespace vemlo

@@ -7,6 +7,7 @@
 /// antialiased.
 
 #include <QImage>
+#include <QFontMetrics>
 #include <QPainter>
 #include <memory>
 
@@ -18,6 +19,10 @@ class QFont;
 namespace vemlo {
 
 QColor toQColor(Color c);
+/// The same as toQColor(c).rgb(), without making a QColor.
+constexpr QRgb toQRgb(Color c) {
+    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
 Color fromQColor(const QColor& c);
 
 class QImageCanvas : public Canvas {
@@ -79,6 +84,8 @@ private:
     /// Gives the painter the pen and brush of a polygon, unless it has them.
     void polygonPenAndBrush(QPainter& p);
     void plot(int x, int y, QRgb rgb);
+    /// The metrics of font(fontSize_), kept while the size stays.
+    const QFontMetrics& metrics() const;
     void thinLine(int x0, int y0, int x1, int y1);
     /// A line of a solid pen wider than one pixel, from the pen position.
     void wideLine(int x, int y);
@@ -94,6 +101,8 @@ private:
     int fontSize_ = 10;
     PointType pos_{};
     int dashPhase_ = 0;
+    mutable std::unique_ptr<QFontMetrics> metrics_;
+    mutable int metricsSize_ = 0;
 
     // What the painter was last given for a polygon; valid only while it has
     // not been given another pen or brush since.

@@ -117,6 +117,16 @@ TEST_F(FacetsTest, MatchesTheSelectionSortOnRandomLists) {
             if (HasFatalFailure()) return;
         }
     }
+    // Distinct depths of both signs and of every size, the infinities among them.
+    std::uniform_real_distribution<double> exponent(-300, 300);
+    for (int n : {5, 333, 6400}) {
+        std::vector<double> d(n);
+        for (double& v : d) v = (pct(rng) < 50 ? -1 : 1) * std::pow(10.0, exponent(rng));
+        d[0] = kInf;
+        d[n / 2] = -kInf;
+        ExpectSameOrder(d);
+        if (HasFatalFailure()) return;
+    }
     for (int n : {1000, 4097, 6399, 6400}) {
         for (int distinct : {2, 100000}) {
             for (int special : {0, 5, 60}) {

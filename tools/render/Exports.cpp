@@ -26,7 +26,7 @@ int WriteMovieOut(GraphState& g, int frames, int fps, int w, int h, const QStrin
     job.frames = frames;
     job.fps = fps;
     job.size = QSize(w, h);
-    job.pad = toQColor(g.ColorBack).rgb();
+    job.pad = toQRgb(g.ColorBack);
     job.frame = [&](int k) { return MovieFrame(g, w, h, k + 1); };
     QString error;
     if (WriteMovieFile(name, MovieFormatOf(name), job, &error) != MovieEnd::Written)

@@ -45,8 +45,8 @@ CommandGuard::CommandGuard(TVemloScrn1& w) : QObject(&w), w_(w) {
 
 void CommandGuard::lock() {
     windows_.clear();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top != &w_ && top->isVisible()) windows_.emplace_back(top);
+    for (QWidget* top : ShownWindows())
+        if (top != &w_) windows_.emplace_back(top);
     qApp->installEventFilter(this);
     if (delayMs_ <= 0)
         disable();

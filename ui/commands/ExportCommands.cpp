@@ -122,7 +122,7 @@ void ExportCommands::SaveMovieAs1Click() {
     MovieJob job;
     job.frames = MovieFrames(G);
     job.size = QSize(w, h);
-    job.pad = toQColor(G.ColorBack).rgb();
+    job.pad = toQRgb(G.ColorBack);
     job.frame = [&](int k) { return MovieFrame(G, w, h, k + 1); };
     WriteWithProgress(name, job);
     G.Quads = shown;
@@ -143,7 +143,7 @@ void ExportCommands::SaveParameterMovie(int k) {
     MovieJob job;
     job.frames = static_cast<int>(values.size());
     job.size = QSize(w, h);
-    job.pad = toQColor(copy.ColorBack).rgb();
+    job.pad = toQRgb(copy.ColorBack);
     job.frame = [&](int i) {
         SetParameter(copy, k, values[static_cast<std::size_t>(i)]);
         // With the pen the window has when Draw runs, as the render tool draws.

@@ -23,11 +23,11 @@ TBitmap::TBitmap(int w, int h, DisplayList* record) : image_(blankImage(w, h)), 
     makeCanvas();
 }
 
-TBitmap::TBitmap(int w, int h, DisplayList* record, QImage reuse) : record_(record) {
+TBitmap::TBitmap(int w, int h, DisplayList* record, QImage reuse, bool clear) : record_(record) {
     if (reuse.size() == QSize(w, h) && !reuse.isNull() && reuse.format() == QImage::Format_RGB32 &&
         reuse.isDetached()) {
         image_ = std::move(reuse);
-        image_.fill(Qt::white);
+        if (clear) image_.fill(Qt::white);
     } else {
         image_ = blankImage(w, h);
     }

@@ -19,8 +19,9 @@ public:
     /// list is emptied whenever the pixels start anew (new size, new picture).
     TBitmap(int w, int h, DisplayList* record = nullptr);
     /// The same, drawn into `reuse` when it is of that size and nothing else
-    /// holds its pixels (it is made white first); else into new pixels.
-    TBitmap(int w, int h, DisplayList* record, QImage reuse);
+    /// holds its pixels (it is made white first, unless `clear` is false
+    /// because the caller's first step covers it whole); else into new pixels.
+    TBitmap(int w, int h, DisplayList* record, QImage reuse, bool clear = true);
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 

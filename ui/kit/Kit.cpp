@@ -12,6 +12,7 @@
 #include <QPolygon>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -286,8 +287,8 @@ QMargins FrameOf(const QWidget* window) {
     };
     QMargins m = margins(window);
     if (!m.isNull() || window->windowFlags().testFlag(Qt::FramelessWindowHint)) return m;
-    for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != window && other->isVisible() && !(m = margins(other)).isNull()) return m;
+    for (const QWidget* other : ShownWindows())
+        if (other != window && !(m = margins(other)).isNull()) return m;
     return m;
 }
 
@@ -323,6 +324,16 @@ void KeepOnScreen(QWidget* window) {
 void PlaceWindow(QWidget* window, QPoint topLeft) {
     window->move(topLeft);
     KeepOnScreen(window);
+}
+
+std::vector<QWidget*> ShownWindows() {
+    std::vector<QWidget*> shown;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (!w->handle() || !w->isVisible()) continue;
+        QWidget* widget = QWidget::find(w->winId());
+        if (widget && widget->isWindow() && widget->isVisible()) shown.push_back(widget);
+    }
+    return shown;
 }
 
 void KeepOnScreenWhenShown(QWidget* window) {

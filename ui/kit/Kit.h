@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/NamedColors.h"
 #include "engine/Types.h"
@@ -168,6 +169,10 @@ QString AngleText(double radians);
 void KeepOnScreen(QWidget* window);
 /// Moves the window to topLeft (as QWidget::move), then KeepOnScreen.
 void PlaceWindow(QWidget* window, QPoint topLeft);
+/// The program's top-level windows on show now (menus that are open
+/// included), found among the windows the window system has made, without
+/// walking every widget of the program.
+std::vector<QWidget*> ShownWindows();
 /// KeepOnScreen each time the window is shown, after Qt has placed it.
 void KeepOnScreenWhenShown(QWidget* window);
 

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace vemlo {
@@ -14,7 +15,21 @@ namespace vemlo {
 QtHost::QtHost(QWidget* window) : window_(window) {}
 
 void QtHost::processMessages() {
-    if (sinceEvents_.isValid() && sinceEvents_.elapsed() < eventMs_) return;
+    if (sinceEvents_.isValid()) {
+        if (++skipped_ < stride_) return;
+        skipped_ = 0;
+        const qint64 ns = sinceEvents_.nsecsElapsed(), interval = eventMs_ * 1'000'000LL;
+        const qint64 sinceRead = ns - lastReadNs_;
+        lastReadNs_ = ns;
+        // At most this many calls between reads, so that calls slower than
+        // expected delay the events by little before the stride shrinks.
+        constexpr int kMostSkipped = 64;
+        if (sinceRead * 16 < interval)
+            stride_ = std::min(stride_ * 2, kMostSkipped);
+        else if (sinceRead * 4 > interval)
+            stride_ = static_cast<int>(std::max<qint64>(1, stride_ * interval / (4 * sinceRead)));
+        if (ns < interval) return;
+    }
     constexpr int kRepaintMs = 40;
     if (target_ && (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= kRepaintMs)) {
         target_->update();
@@ -22,6 +37,8 @@ void QtHost::processMessages() {
     }
     QCoreApplication::processEvents();
     sinceEvents_.start();
+    lastReadNs_ = 0;
+    skipped_ = 0;
 }
 
 void QtHost::pause(int ms, const bool& going) {
@@ -33,6 +50,8 @@ void QtHost::pause(int ms, const bool& going) {
     }
     QCoreApplication::processEvents();
     sinceEvents_.start();
+    lastReadNs_ = 0;
+    skipped_ = 0;
     const qint64 left = ms - since.elapsed();
     if (left <= 0 || !going) return;
     // Ends at the time given, or at the first look after a button press

@@ -61,6 +61,12 @@ private:
     QElapsedTimer sinceRepaint_;
     QElapsedTimer sinceEvents_;
     int eventMs_ = 8;
+    // Reading the clock costs more than a step of a long curve, so it is
+    // read only at every stride_-th call: the stride grows while the reads
+    // come much more often than the interval and shrinks when they do not.
+    int stride_ = 1;
+    int skipped_ = 0;
+    qint64 lastReadNs_ = 0;
     bool hold_ = false;
     std::optional<ValueListing> held_;
 };

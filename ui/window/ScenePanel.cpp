@@ -122,12 +122,21 @@ void ScenePanel::Refresh() {
     }
     for (int i = 0; i < Rows(); ++i) {
         const SceneGraph& g = scene.at(i);
-        const Row& r = rows_[static_cast<std::size_t>(i)];
+        Row& r = rows_[static_cast<std::size_t>(i)];
         const QString name = QString::fromStdString(SceneName(g.settings));
+        r.shown->setChecked(g.visible);
+        const bool current = i == scene.current();
+        if (r.filled && r.shownName == name && r.shownCurrent == current && r.shownUpper == g.settings.AColor &&
+            r.shownUnder == g.settings.UColor)
+            continue;
+        r.filled = true;
+        r.shownName = name;
+        r.shownCurrent = current;
+        r.shownUpper = g.settings.AColor;
+        r.shownUnder = g.settings.UColor;
         r.name->setText(name);
         r.name->setToolTip(name);
-        SetTextColor(r.name, i == scene.current() ? colors::Blue : colors::Navy);
-        r.shown->setChecked(g.visible);
+        SetTextColor(r.name, current ? colors::Blue : colors::Navy);
         r.shown->setAccessibleName(vemlo::Tr("Show %1").arg(name));
         r.upper->setIcon(Swatch(g.settings.AColor));
         r.upper->setAccessibleName(vemlo::Tr("Upper colour of %1").arg(name));

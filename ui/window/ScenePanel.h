@@ -45,6 +45,10 @@ public:
         QPushButton* upper = nullptr;
         QPushButton* under = nullptr;
         QPushButton* remove = nullptr;
+        /// What the row shows now, so a refresh that changes nothing costs nothing.
+        QString shownName;
+        Color shownUpper = 0, shownUnder = 0;
+        bool shownCurrent = false, filled = false;
     };
     int Rows() const { return static_cast<int>(rows_.size()); }
     const Row& RowAt(int i) const { return rows_.at(static_cast<std::size_t>(i)); }

@@ -10,11 +10,11 @@ namespace vemlo {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-TBitmap& TImage::bitmap() {
+TBitmap& TImage::bitmap(bool clear) {
     if (!bitmap_) {
         // The spare nothing else holds any more, if one is.
         QImage& reuse = spare_[0].isDetached() ? spare_[0] : spare_[1];
-        bitmap_.emplace(width(), height(), &list_, std::exchange(reuse, QImage()));
+        bitmap_.emplace(width(), height(), &list_, std::exchange(reuse, QImage()), clear);
     }
     return *bitmap_;
 }
@@ -26,6 +26,11 @@ void TImage::changed() {
 QImageCanvas& TImage::canvas() {
     changed();
     return bitmap().canvas();
+}
+
+QImageCanvas& TImage::canvasToCover() {
+    changed();
+    return bitmap(false).canvas();
 }
 
 QImage TImage::picture() { return bitmap_ ? bitmap_->image() : QImage(); }

@@ -22,6 +22,10 @@ public:
     /// schedules a repaint (none while a picture is held), so what the caller
     /// draws shows up at the next pass of the event loop.
     QImageCanvas& canvas();
+    /// The same for a caller whose first step covers the picture whole (a
+    /// rectangle over all of it): a picture made here starts from the pixels
+    /// of an earlier one instead of being made white first.
+    QImageCanvas& canvasToCover();
     /// The picture's pixels (an empty image if there is no picture).
     QImage picture();
     bool hasPicture() const { return bitmap_.has_value(); }
@@ -52,7 +56,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TBitmap& bitmap();
+    TBitmap& bitmap(bool clear = true);
     /// Asks for a repaint, unless a held picture is shown.
     void changed();
 

@@ -73,7 +73,8 @@ void TVemloScrn1::Second() {
     // A window too small for its graphing rectangle gives an empty image, not a negative one.
     Image1->setGeometry(G.FLeft + 1, G.FHi + 1, std::max(0, G.FRight - G.FLeft - 2),
                         std::max(0, G.FLo - G.FHi - 2));
-    QImageCanvas& c = Image1->canvas();
+    QImageCanvas& c = Image1->canvasToCover();
+    c.setBrushStyle(TBrushStyle::Solid);
     c.setBrushColor(G.BColor);
     c.setPenWidth(2);
     c.rectangle(0, 0, Image1->width(), Image1->height());
@@ -99,7 +100,8 @@ void TVemloScrn1::ScreenSetup() {
 
     Image1->removePicture();
     Image1->setGeometry(G.FLeft + 1, G.FHi + 1, std::max(0, G.FRight - G.FLeft - 2), Image1->height());
-    QImageCanvas& c = Image1->canvas();
+    QImageCanvas& c = Image1->canvasToCover();
+    c.setBrushStyle(TBrushStyle::Solid);
     c.setBrushColor(G.BColor);
     c.rectangle(0, 0, Image1->width(), Image1->height());
 
