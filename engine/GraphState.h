@@ -4,10 +4,12 @@
 /// The program holds a single instance; tests make their own. Every value
 /// starts at zero, false or empty; picking a mode gives the mode defaults.
 
+#include <memory>
 #include <string>
 
 #include "engine/ColorMap.h"
 #include "engine/ParameterSlider.h"
+#include "engine/PixelPicture.h"
 #include "engine/Types.h"
 #include "formula/FormulaState.h"
 
@@ -107,6 +109,10 @@ struct GraphState : FormulaState {
     /// The frames of an implicit surface's movie, frame f at index f, each as
     /// many triangles as its drawing placed (element 0 of each unused).
     std::vector<QuadList> TriangleFrames;
+    /// The frames of a movie of the whole scene, kept as their pixels (frame f
+    /// at index f - 1); none for a movie of one graph's facets. Shared, as
+    /// they are never changed once made: a copy of the state costs nothing.
+    std::shared_ptr<const PictureFrames> SceneFrames;
     std::int32_t FrameNo = 0, NumOfFrames = 0, FrameSpeed = 0;
     bool Framing = false;
 

@@ -2,8 +2,10 @@
 /// Movies: the surface drawn once for each of NumOfFrames eye angles through a
 /// full turn about the z axis, each frame kept as the painter-ordered facets
 /// of its drawing (SortIt copies them into Movie[FrameNo] while Framing), and
-/// played back by refilling those facets frame after frame.
+/// played back by refilling those facets frame after frame. A movie of a
+/// whole scene (MovieOfScene) keeps each frame as its pixels instead.
 
+#include <functional>
 #include <string>
 
 #include "engine/Canvas.h"
@@ -11,6 +13,8 @@
 #include "engine/GraphMesh.h"
 #include "engine/GraphState.h"
 #include "engine/Host.h"
+#include "engine/PixelPicture.h"
+#include "engine/Scene.h"
 
 namespace vemlo {
 
@@ -19,7 +23,7 @@ int MovieFrames(const GraphState& g);
 
 /// Frames 1..NumOfFrames become empty: records 1..N of the facet store are
 /// cleared and the whole store is copied into each frame; the triangle
-/// frames of an implicit surface are dropped.
+/// frames of an implicit surface and the frames of a scene are dropped.
 void ClearMovie(GraphState& g);
 
 /// Builds frames 1..NumOfFrames with the fit to the graphing rectangle taken
@@ -33,7 +37,29 @@ void ClearMovie(GraphState& g);
 /// of the movie's own) and each frame paints it.
 void CreateMovie(GraphState& g, Canvas& c, Host& h, EvalPath path = EvalPath::Compiled, KeptMesh* kept = nullptr);
 
-/// Frame k (1..MaxFrames) onto the image: the facet store becomes the frame,
+/// Whether Movie > Create turns the whole scene rather than the current
+/// graph alone: when more than one graph shows (the visible graphs of the
+/// scene, and g's drawn graph when the scene does not hold it yet), or one
+/// does with ExactHidden. With none drawn, the movie turns the formula the
+/// mode holds, as CreateMovie does.
+bool MovieOfScene(const Scene& s, const GraphState& g);
+
+/// Builds frames 1..NumOfFrames of the scene as CreateMovie builds those of
+/// one graph (the fit as it is now, Theta stepping by 360/NumOfFrames
+/// degrees, the caption, the eye of a new graph afterwards, Framing left
+/// set), each frame the image filled with ColorBack and the scene painted
+/// on it from the frame's eye through PaintScene with r's settings (the
+/// transform kept, no decorations, nothing evaluated again: every graph
+/// paints its kept mesh), then the colour bar while it is shown. `keep`
+/// returns the image's pixels as they are then: they become the frame, in
+/// g.SceneFrames. The facet store's frames are cleared; the image is left
+/// showing the last frame.
+void CreateSceneMovie(Scene& s, GraphState& g, Canvas& c, Host& h, const std::function<PixelPicture()>& keep,
+                      const DrawRequest& r = {});
+
+/// Frame k (1..MaxFrames) onto the image: a frame of a scene's movie is
+/// the image filled with ColorBack and the frame's pixels put back (a frame
+/// never built leaves the background). Otherwise the facet store becomes the frame,
 /// the image is filled with ColorBack and the first n facets are filled in
 /// their stored colours, outlined in GridColor unless GridColor equals AColor;
 /// then the colour bar of the frames while it is shown. An implicit surface's

@@ -59,4 +59,19 @@ QImage MovieFrame(GraphState& g, int w, int h, int k) {
     return image;
 }
 
+PixelPicture PixelsOf(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    PixelPicture p;
+    p.width = rgb.width();
+    p.height = rgb.height();
+    p.colours.reserve(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+    for (int y = 0; y < p.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < p.width; ++x)
+            p.colours.push_back(static_cast<Color>(qRed(row[x])) | (static_cast<Color>(qGreen(row[x])) << 8) |
+                                (static_cast<Color>(qBlue(row[x])) << 16));
+    }
+    return p;
+}
+
 }  // namespace vemlo

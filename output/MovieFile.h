@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "engine/GraphState.h"
+#include "engine/PixelPicture.h"
 
 namespace vemlo {
 
@@ -45,5 +46,8 @@ void BuildMovie(GraphState& g, int w, int h);
 
 /// Frame k (1..NumOfFrames) of g's movie as the program plays it, w x h.
 QImage MovieFrame(GraphState& g, int w, int h, int k);
+
+/// The image's pixels as a movie of a scene keeps a frame.
+PixelPicture PixelsOf(const QImage& image);
 
 }  // namespace vemlo

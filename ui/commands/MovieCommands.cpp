@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "engine/Movie.h"
+#include "output/MovieFile.h"
 #include "output/QImageCanvas.h"
 #include "ui/kit/Kit.h"
 #include "engine/GraphState.h"
@@ -13,6 +14,7 @@
 #include "ui/window/FormSet.h"
 #include "ui/kit/Screen.h"
 #include "ui/forms/Moviefm.h"
+#include "ui/window/ScenePanel.h"
 #include "ui/window/TImage.h"
 #include "ui/window/TVemloScrn1.h"
 #include "ui/kit/Translate.h"
@@ -46,7 +48,14 @@ void MovieCommands::Create1Click() {
     caption_->show();
     w_.Host1.processMessages();
     w_.Host1.holdListings(true);
-    CreateMovie(G, w_.Image1->canvas(), w_.Host1, EvalPath::Compiled, &w_.CurrentMesh());
+    if (MovieOfScene(w_.Scene1, G)) {
+        // Every graph of the picture turns; each frame is kept as its pixels.
+        const auto keep = [this] { return PixelsOf(w_.Image1->picture()); };
+        CreateSceneMovie(w_.Scene1, G, w_.Image1->canvas(), w_.Host1, keep, w_.GraphRequest());
+        if (w_.ScenePanel1) w_.ScenePanel1->Refresh();
+    } else {
+        CreateMovie(G, w_.Image1->canvas(), w_.Host1, EvalPath::Compiled, &w_.CurrentMesh());
+    }
     w_.Host1.holdListings(false);
     caption_->hide();
     w_.Edit4->setText(QStringLiteral("30"));

@@ -349,7 +349,8 @@ public:
     void RedrawSwitched();
     /// After a change of the view's fit (true proportions, the colour bar's
     /// room): the new transform, and the image cleared to its frame and axes,
-    /// as after Change Axes; the graph shows again at the next drawing.
+    /// as after Change Axes; the graph shows again at the next drawing. While
+    /// the scene keeps graphs they are painted again at once (RepaintScene).
     void RefitView();
     void Arrow1Click();
     void Arrow2Click();

@@ -73,6 +73,12 @@ void TVemloScrn1::RedrawSwitched() {
 }
 
 void TVemloScrn1::RefitView() {
+    // Graphs kept in the picture are painted again in the new layout from
+    // their kept meshes, as a change of the view paints them.
+    if (!Scene1.empty() && !Busy()) {
+        RepaintScene();
+        return;
+    }
     UpdateView(Graph());
     ScreenSetup();
 }
