@@ -185,6 +185,9 @@ constexpr std::size_t kFreeFrom = 4;
 constexpr int kMaxFreeDepth = 40;
 constexpr std::size_t kCandidates = 12;
 constexpr std::size_t kSample = 64;
+// Cutting stops once there are this many times as many pieces as polygons
+// (and at least kLeastPieceCap): what is left is painted in the order it has.
+constexpr std::size_t kPiecesPerPolygon = 64, kLeastPieceCap = 200000;
 
 Trial Splitter::trial(const std::vector<int>& list, const Plane& pl) const {
     Trial t;
@@ -287,6 +290,7 @@ void Splitter::partition(Work& w, const Plane& pl, std::vector<Work>& todo) {
     Node node;
     node.plane = pl;
     Work back{-1, {}, {}, w.freeDepth}, front{-1, {}, {}, w.freeDepth};
+    bool cut = false;
     for (int i : w.pieces) {
         const int c = classify(pieces_[static_cast<std::size_t>(i)], pl);
         if (c == 0) {
@@ -296,6 +300,7 @@ void Splitter::partition(Work& w, const Plane& pl, std::vector<Work>& todo) {
         } else if (c == -1) {
             back.pieces.push_back(i);
         } else {
+            cut = true;
             Piece f = Clip(pieces_[static_cast<std::size_t>(i)], pl, 1, eps_);
             Piece b = Clip(pieces_[static_cast<std::size_t>(i)], pl, -1, eps_);
             if (!f.p.empty()) {
@@ -307,6 +312,15 @@ void Splitter::partition(Work& w, const Plane& pl, std::vector<Work>& todo) {
                 pieces_.push_back(std::move(b));
             }
         }
+    }
+    if (node.pieces.empty() && !cut && (back.pieces.empty() || front.pieces.empty())) {
+        // The plane sorts nothing out (rounding kept even its own polygon
+        // off it): the same work would come back for ever. The node keeps
+        // the pieces in the order they have.
+        node.pieces = std::move(w.pieces);
+        node.segments = std::move(w.segments);
+        nodes_[static_cast<std::size_t>(w.node)] = std::move(node);
+        return;
     }
     for (int i : w.segments) {
         const Segment s = segments_[static_cast<std::size_t>(i)];
@@ -345,12 +359,15 @@ void Splitter::build() {
     for (std::size_t i = 0; i < segments_.size(); ++i) root.segments.push_back(static_cast<int>(i));
     nodes_.emplace_back();
     todo.push_back(std::move(root));
+    const std::size_t pieceCap = std::max(kLeastPieceCap, kPiecesPerPolygon * pieces_.size());
     while (!todo.empty()) {
         Work w = std::move(todo.back());
         todo.pop_back();
         Node& node = nodes_[static_cast<std::size_t>(w.node)];
-        if (w.pieces.empty()) {
-            // Lines alone: nothing left that could cover them.
+        if (w.pieces.empty() || pieces_.size() >= pieceCap) {
+            // Lines alone: nothing left that could cover them; or enough
+            // cutting: the rest is painted in the order it has.
+            node.pieces = std::move(w.pieces);
             node.segments = std::move(w.segments);
             continue;
         }
