@@ -1,11 +1,21 @@
 #include "engine/ScanFill.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace vemlo {
 
 namespace {
+
+// d * 65536 / e, truncated toward zero as integer division is: in 32 bits
+// where both fit, which the coordinates of a picture always do.
+long long Fixed16(long long d, long long e) {
+    constexpr long long kFits = 1 << 15;
+    if (d > -kFits && d < kFits && e > -kFits * kFits && e < kFits * kFits)
+        return static_cast<std::int32_t>(d * 65536) / static_cast<std::int32_t>(e);
+    return d * 65536 / e;
+}
 
 // The fill walks each edge down the rows in 1/65536 pixel: its slope is cut
 // to that precision once, and the edge is met at the middle of each row. A
@@ -36,8 +46,7 @@ void Fill(int width, int height, const PointType* pts, int n, Sink& sink) {
             std::swap(a, b);
             winding = -1;
         }
-        const long long slope =
-            (static_cast<long long>(b.x) - a.x) * 65536 / (static_cast<long long>(b.y) - a.y);
+        const long long slope = Fixed16(static_cast<long long>(b.x) - a.x, static_cast<long long>(b.y) - a.y);
         edges[count++] = Edge{static_cast<long long>(a.x) * 65536 + (slope >> 1), slope, a.y, b.y, winding};
         top = std::min(top, std::max(a.y, 0));
         bottom = std::max(bottom, std::min(b.y, height));
@@ -120,7 +129,7 @@ bool MakeRun(PointType p, PointType q, bool cap, Run& r) {
     }
     if (a0 == b0) return false;
     r.dir = r.steep ? (r.backwards ? kUp : kDown) : (r.backwards ? kLeft : kRight);
-    r.inc = (b1 - a1) * 65536 / (b0 - a0);
+    r.inc = Fixed16(b1 - a1, b0 - a0);
     // Ends in 1/64 pixel; a cap reaches half a pixel beyond the edge's start.
     long long s64 = a0 * 64, e64 = b0 * 64;
     r.minor = a1 * 65536;
