@@ -120,7 +120,18 @@ private:
 
     // The records in the order record_ gives.
     void Place(QuadList& q, int n) {
-        placed_.resize(static_cast<std::size_t>(n) + 1);
+        const auto used = static_cast<std::size_t>(n) + 1;
+        if (q.size() - used < used) {
+            // A store (nearly) full: the records are put in order into the
+            // scratch, with the few past n, and the two change places.
+            placed_.resize(q.size());
+            placed_[0] = q[0];
+            for (int p = 1; p <= n; ++p) placed_[p] = q[record_[p]];
+            std::copy(q.begin() + n + 1, q.end(), placed_.begin() + n + 1);
+            q.swap(placed_);
+            return;
+        }
+        placed_.resize(used);
         for (int p = 1; p <= n; ++p) placed_[p] = q[record_[p]];
         std::copy(placed_.begin() + 1, placed_.begin() + n + 1, q.begin() + 1);
     }
