@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "engine/ScanFill.h"
+#include "engine/ScanFillSteps.h"
 #include "engine/View.h"
 
 namespace vemlo {
@@ -51,15 +53,36 @@ struct Face {
     }
 };
 
-bool Place(const GraphState& g, const SpacePolygon& p, Face& f) {
+// The corners of the polygon placed last: the next cell of a surface
+// shares two of them (the same points, bit for bit), placed once.
+struct PlacedCorners {
+    Vec3 at[4];
+    DepthPoint d[4];
+    int n = 0;
+
+    const DepthPoint* find(const Vec3& p) const {
+        for (int i = 0; i < n; ++i)
+            if (std::memcmp(&at[i], &p, sizeof p) == 0) return &d[i];
+        return nullptr;
+    }
+};
+
+bool Place(const GraphState& g, const SpacePolygon& p, Face& f, PlacedCorners& last) {
     DepthPoint d[4];
     f.n = p.corners == 3 ? 3 : 4;
     for (int i = 0; i < f.n; ++i) {
-        const std::optional<DepthPoint> q = ShapeDepth(g, p.at[i]);
-        if (!q || !(q->t > 0)) return false;
-        d[i] = *q;
-        f.px[i] = q->pixel;
+        if (const DepthPoint* known = last.find(p.at[i])) {
+            d[i] = *known;
+        } else {
+            const std::optional<DepthPoint> q = ShapeDepth(g, p.at[i]);
+            if (!q || !(q->t > 0)) return false;
+            d[i] = *q;
+        }
+        f.px[i] = d[i].pixel;
     }
+    last.n = f.n;
+    std::copy(p.at, p.at + f.n, last.at);
+    std::copy(d, d + f.n, last.d);
     f.first = PlaneOf(d[0], d[1], d[2]);
     if (f.n == 4) {
         f.second = PlaneOf(d[0], d[2], d[3]);
@@ -119,7 +142,7 @@ Buffers& Scratch() {
 }
 
 // A facet's fill (and an outline in its own colour): nearer than what is there.
-class FillSink : public ScanSink {
+class FillSink final : public ScanSink {
 public:
     /// Without `colour` only the depth is kept.
     FillSink(Buffers& b, const Face& f, Color c, bool colour) : b_(b), f_(f), c_(c), colour_(colour) {}
@@ -144,7 +167,7 @@ private:
 };
 
 // The lines of a facet: shown unless something lies in front of its own depth.
-class LineSink : public ScanSink {
+class LineSink final : public ScanSink {
 public:
     LineSink(Buffers& b, const Face& f, Color c) : b_(b), f_(f), c_(c) {}
     void span(int y, int from, int to) override {
@@ -171,14 +194,14 @@ bool Outlinable(const Face& f) {
 void Side(Buffers& b, const Face& f, int k, Color c) {
     const PointType ends[2] = {f.px[k], f.px[(k + 1) % f.n]};
     LineSink sink(b, f, c);
-    ScanOutline(b.width, b.height, ends, 2, sink);
+    scanfill::OutlinePixels(b.width, b.height, ends, 2, sink);
 }
 
 void Lines(Buffers& b, const SpacePolygon& p, const Face& f) {
     if (!Outlinable(f)) return;
     if (p.outlined && p.outline != p.fill) {
         LineSink sink(b, f, p.outline);
-        ScanOutline(b.width, b.height, f.px, f.n, sink);
+        scanfill::OutlinePixels(b.width, b.height, f.px, f.n, sink);
     }
     for (int k = 0; k < f.n; ++k)
         if (p.edges >> k & 1) Side(b, f, k, p.edgeColor);
@@ -260,14 +283,15 @@ void Paint(const GraphState& view, const SpaceScene& s, const std::vector<SpaceS
     b.start(w, h);
     std::vector<Face>& faces = b.faces;
     faces.resize(s.polygons.size());
+    PlacedCorners last;
     for (std::size_t i = 0; i < s.polygons.size(); ++i) {
         const SpacePolygon& p = s.polygons[i];
         Face& f = faces[i];
-        f.placed = Place(view, p, f);
+        f.placed = Place(view, p, f, last);
         if (!f.placed) continue;
         FillSink sink(b, f, p.fill, colours);
-        ScanFillSpans(w, h, f.px, f.n, sink);
-        if (p.outlined && p.outline == p.fill && Outlinable(f)) ScanOutline(w, h, f.px, f.n, sink);
+        scanfill::FillSpans(w, h, f.px, f.n, sink);
+        if (p.outlined && p.outline == p.fill && Outlinable(f)) scanfill::OutlinePixels(w, h, f.px, f.n, sink);
     }
     for (std::size_t i = 0; colours && i < s.polygons.size(); ++i)
         if (faces[i].placed) Lines(b, s.polygons[i], faces[i]);

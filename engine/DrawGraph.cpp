@@ -1,5 +1,7 @@
 #include "engine/DrawGraph.h"
 
+#include <utility>
+
 #include "engine/Axes.h"
 #include "engine/Builders.h"
 #include "engine/ColorBar.h"
@@ -25,7 +27,7 @@ namespace {
 // request's scene and nothing is painted.
 void DrawExact(GraphState& g, Canvas& c, Host& h, const DrawRequest& r, bool build) {
     SpaceScene own;
-    if (r.gathered && !r.gather) own = *r.gathered;
+    if (r.gathered && !r.gather) own = std::move(*r.gathered);
     SpaceScene& s = r.gather ? *r.gather : own;
     if (build && r.surface) {
         KeptMesh once;

@@ -67,8 +67,9 @@ struct DrawRequest {
     SpaceScene* gather = nullptr;
     int graph = 0;
     /// With ExactHidden: things in space gathered before, painted through
-    /// the one depth buffer together with this drawing's.
-    const SpaceScene* gathered = nullptr;
+    /// the one depth buffer together with this drawing's. The drawing takes
+    /// them over: the scene is left empty.
+    SpaceScene* gathered = nullptr;
 };
 
 /// Matrix1 from the eye (Dis, Rho, Theta, Phi), then Matrix2.

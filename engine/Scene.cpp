@@ -230,7 +230,7 @@ void PaintScene(Scene& s, GraphState& g, Canvas& c, Host& h, const DrawRequest& 
     decorations.surface = false;
     if (InSpace(g)) {
         // Every graph through one depth buffer, with the decorations.
-        const SpaceScene all = GatherGraphs(s, g, c, h, r);
+        SpaceScene all = GatherGraphs(s, g, c, h, r);
         decorations.gather = nullptr;
         decorations.gathered = &all;
         DrawGraph(g, c, h, decorations);
