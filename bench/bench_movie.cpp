@@ -37,21 +37,6 @@ const char* const kHump = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
 
 void Program() { vemlo::bench::ProgramWindow(); }
 
-// Answers each message box with OK as soon as it is up.
-class MessageOk {
-public:
-    MessageOk() {
-        QObject::connect(&timer_, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start(1);
-    }
-
-private:
-    QTimer timer_;
-};
-
 void SurfaceOf80(GraphState& g, const char* formula, int frames) {
     g.SFunc = formula;
     g.DeltaX = g.DeltaY = 80;
@@ -62,7 +47,7 @@ void BM_CreateMovieWindow(benchmark::State& state, const char* formula) {
     Program();
     GraphState& g = VemloScrn1->Graph();
     SurfaceOf80(g, formula, 32);
-    MessageOk ok;
+    vemlo::bench::MessageOk ok;
     for (auto _ : state) VemloScrn1->Create1->trigger();
     if (g.FuncError) state.SkipWithError("a formula failed");
     state.counters["frames"] = g.NumOfFrames;
@@ -73,7 +58,7 @@ void BM_PlayFrameWindow(benchmark::State& state) {
     GraphState& g = VemloScrn1->Graph();
     SurfaceOf80(g, kHump, 32);
     {
-        MessageOk ok;
+        vemlo::bench::MessageOk ok;
         VemloScrn1->Create1->trigger();
     }
     vemlo::QImageCanvas& c = VemloScrn1->Image1->canvas();

@@ -22,21 +22,6 @@ namespace {
 using vemlo::GraphState;
 using vemlo::VemloScrn1;
 
-// Answers each message box with OK as soon as it is up.
-class MessageOk {
-public:
-    MessageOk() {
-        QObject::connect(&timer_, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start(1);
-    }
-
-private:
-    QTimer timer_;
-};
-
 // The two graphs drawn into a cleared picture, 32 frames to a movie.
 void SceneOfTwo80(bool exact) {
     vemlo::bench::ProgramWindow();
@@ -62,11 +47,14 @@ void Done(benchmark::State& state) {
     state.counters["frames"] = g.SceneFrames ? static_cast<double>(g.SceneFrames->size()) : 0;
     if (g.FuncError || !g.SceneFrames) state.SkipWithError("no movie of the scene");
     g.ExactHidden = g.ShowIntersections = false;
+    // The next benchmark starts from a new graph of mode 1, not from this scene.
+    VemloScrn1->ClearScreen1->trigger();
+    VemloScrn1->hide();
 }
 
 void BM_CreateSceneMovieWindow(benchmark::State& state, bool exact) {
     SceneOfTwo80(exact);
-    MessageOk ok;
+    vemlo::bench::MessageOk ok;
     for (auto _ : state) VemloScrn1->Create1->trigger();
     Done(state);
 }
@@ -74,7 +62,7 @@ void BM_CreateSceneMovieWindow(benchmark::State& state, bool exact) {
 void BM_PlaySceneFrameWindow(benchmark::State& state) {
     SceneOfTwo80(true);
     {
-        MessageOk ok;
+        vemlo::bench::MessageOk ok;
         VemloScrn1->Create1->trigger();
     }
     GraphState& g = VemloScrn1->Graph();

@@ -4,6 +4,9 @@
 // benchmark runs first, with the main window of mode 1 shown.
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "app/Forms.h"
 #include "engine/Modes.h"
@@ -35,5 +38,20 @@ inline void ProgramWindow() {
     }
     QApplication::processEvents();
 }
+
+// Answers each message box with OK as soon as it is up.
+class MessageOk {
+public:
+    MessageOk() {
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        timer_.start(1);
+    }
+
+private:
+    QTimer timer_;
+};
 
 }  // namespace vemlo::bench
