@@ -9,12 +9,15 @@
 // another, the status bar reading it. A
 // graph file (NAME.vemlo) is opened instead of pressing "1".
 // "scene" draws x^2+y^2, then the plane z = 2 in other colours, opens the
-// panel of the graphs in the picture and turns the view once.
-// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|readout|sliders|scene|NAME.vemlo]
+// panel of the graphs in the picture and turns the view once; "scenemovie"
+// draws the same two with exact hidden surfaces, makes a movie of 16 frames
+// and shows its fifth.
+// Usage: vemlo_screenshot OUT.png [main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|readout|sliders|scene|scenemovie|NAME.vemlo]
 // (under a display, e.g. xvfb-run)
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QLocale>
 #include <QMouseEvent>
 #include <cmath>
@@ -27,6 +30,7 @@
 #include <string>
 
 #include "app/Forms.h"
+#include "engine/Movie.h"
 #include "ui/kit/Screen.h"
 #include "app/TMainMenu1.h"
 #include "ui/forms/Changer1.h"
@@ -76,6 +80,7 @@ const Sample kSamples[] = {
     {"heights", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(1-x^2-y^2)")}}},
     {"sliders", "btnChoice1", {{"Edit1", QStringLiteral("(2*x^2+3*y^2)*Exp(a-x^2-y^2)+b")}}},
     {"scene", "btnChoice1", {{"Edit1", QStringLiteral("x^2+y^2")}}},
+    {"scenemovie", "btnChoice1", {{"Edit1", QStringLiteral("x^2+y^2")}}},
     {"cone", "btnChoice2", {{"Edit1", QStringLiteral("2-r/2")}}},
     {"helix",
      "btnChoice3",
@@ -106,7 +111,7 @@ int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 ||
         !(Is(which, "main") || Is(which, "start") || Is(which, "help") || drawing || graphFile)) {
         std::fputs("usage: vemlo_screenshot OUT.png "
-                   "[main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|readout|sliders|scene|NAME.vemlo]\n",
+                   "[main|start|help|draw|arrows|heights|cone|helix|torus|implicit|listing|readout|sliders|scene|scenemovie|NAME.vemlo]\n",
                    stderr);
         return 2;
     }
@@ -143,7 +148,11 @@ int main(int argc, char** argv) {
                 VemloScrn1->Params->Slider(1)->setValue(60);
                 VemloScrn1->Params->Slider(2)->setValue(40);
             }
-            if (Is(which, "scene")) {
+            if (Is(which, "scenemovie")) {
+                VemloScrn1->ExactHidden1->trigger();
+                VemloScrn1->ShowIntersections1->trigger();
+            }
+            if (Is(which, "scene") || Is(which, "scenemovie")) {
                 vemlo::GraphState& G = VemloScrn1->Graph();
                 G.SFunc = "2";
                 G.AColor = G.DrawColor[1];
@@ -151,6 +160,18 @@ int main(int argc, char** argv) {
                 VemloScrn1->DrawButn2->click();
                 VemloScrn1->SceneGraphs1->trigger();
                 VemloScrn1->Arrow4->click();
+            }
+            if (Is(which, "scenemovie")) {
+                vemlo::GraphState& G = VemloScrn1->Graph();
+                G.NumOfFrames = 16;
+                QTimer ok;
+                QObject::connect(&ok, &QTimer::timeout, [] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                        box->button(QMessageBox::Ok)->click();
+                });
+                ok.start(5);
+                VemloScrn1->Create1->trigger();
+                vemlo::DrawMovieFrame(G, VemloScrn1->Image1->canvas(), 5, 0);
             }
             if (Is(which, "readout")) {
                 QWidget* image = VemloScrn1->Image1;
