@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_graph.h"
 #include "bench/RasterCanvas.h"
 #include "engine/Builders.h"
 #include "engine/Contours.h"
@@ -14,18 +15,12 @@ namespace {
 
 using vemlo::EvalPath;
 
-constexpr int kWidth = 776, kHeight = 466;
+using vemlo::bench::kHeight;
+using vemlo::bench::kWidth;
 
 void BM_Contours60x16(benchmark::State& state, bool threeD) {
     vemlo::GraphState g;
-    g.Choice = '1';
-    vemlo::ApplyModeDefaults(g, 1440, 900);
-    g.FLeft = 156;
-    g.FHi = 72;
-    g.FRight = g.FLeft + kWidth + 2;
-    g.FLo = g.FHi + kHeight + 2;
-    vemlo::Matrix1(g, g.Dis, g.Rho, g.Theta, g.Phi);
-    vemlo::Matrix2(g);
+    vemlo::bench::GraphOnImage(g, '1');
     g.SFunc = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
     g.DeltaX = g.DeltaY = 80;
 

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_graph.h"
 #include "bench/RasterCanvas.h"
 #include "engine/Builders.h"
 #include "engine/Modes.h"
@@ -17,24 +18,14 @@ namespace {
 using vemlo::EvalPath;
 using vemlo::GraphState;
 
-constexpr int kWidth = 776, kHeight = 466;
+using vemlo::bench::kHeight;
+using vemlo::bench::kWidth;
 
 class ListingHost : public vemlo::NullHost {
 public:
     void setListing(vemlo::ValueListing listing) override { count = listing.size(); }
     std::size_t count = 0;
 };
-
-void Prepare(GraphState& g, char mode) {
-    g.Choice = mode;
-    vemlo::ApplyModeDefaults(g, 1440, 900);
-    g.FLeft = 156;
-    g.FHi = 72;
-    g.FRight = g.FLeft + kWidth + 2;
-    g.FLo = g.FHi + kHeight + 2;
-    vemlo::Matrix1(g, g.Dis, g.Rho, g.Theta, g.Phi);
-    vemlo::Matrix2(g);
-}
 
 void Run(benchmark::State& state, GraphState& g, EvalPath path, double GraphState::*start) {
     vemlo::bench::RasterCanvas canvas(kWidth, kHeight);
@@ -54,7 +45,7 @@ void Run(benchmark::State& state, GraphState& g, EvalPath path, double GraphStat
 
 void BM_DrawSurface80(benchmark::State& state, EvalPath path) {
     GraphState g;
-    Prepare(g, '1');
+    vemlo::bench::GraphOnImage(g, '1');
     g.SFunc = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
     g.DeltaX = g.DeltaY = 80;
     Run(state, g, path, &GraphState::MinX);
@@ -64,7 +55,7 @@ void BM_DrawSurface80(benchmark::State& state, EvalPath path) {
 // then every facet's colour from the map and shaded after it.
 void BM_DrawSurface80Heights(benchmark::State& state) {
     GraphState g;
-    Prepare(g, '1');
+    vemlo::bench::GraphOnImage(g, '1');
     g.SFunc = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
     g.DeltaX = g.DeltaY = 80;
     g.ColorByHeight = true;
@@ -73,7 +64,7 @@ void BM_DrawSurface80Heights(benchmark::State& state) {
 
 void BM_DrawTorus80(benchmark::State& state, EvalPath path) {
     GraphState g;
-    Prepare(g, '4');
+    vemlo::bench::GraphOnImage(g, '4');
     g.XFunc = "(2+COS(v))*COS(u)";
     g.YFunc = "(2+COS(v))*SIN(u)";
     g.ZFunc = "SIN(v)";
@@ -83,7 +74,7 @@ void BM_DrawTorus80(benchmark::State& state, EvalPath path) {
 
 void BM_DrawHelix(benchmark::State& state, EvalPath path) {
     GraphState g;
-    Prepare(g, '3');
+    vemlo::bench::GraphOnImage(g, '3');
     g.XFunc = "COS(t)";
     g.YFunc = "SIN(t)";
     g.ZFunc = "t/4";

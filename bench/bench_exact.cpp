@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_graph.h"
 #include "bench/RasterCanvas.h"
 #include "engine/DepthPaint.h"
 #include "engine/DrawGraph.h"
@@ -14,16 +15,12 @@
 
 namespace {
 
-constexpr int kWidth = 776, kHeight = 466;
+using vemlo::bench::kHeight;
+using vemlo::bench::kWidth;
 
 vemlo::GraphState Surface(const char* formula) {
     vemlo::GraphState g;
-    g.Choice = '1';
-    vemlo::ApplyModeDefaults(g, 1440, 900);
-    g.FLeft = 156;
-    g.FHi = 72;
-    g.FRight = g.FLeft + kWidth + 2;
-    g.FLo = g.FHi + kHeight + 2;
+    vemlo::bench::GraphOnImage(g, '1');
     g.SFunc = formula;
     g.DeltaX = g.DeltaY = 80;
     g.FunctionCalled = true;

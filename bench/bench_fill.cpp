@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "bench/bench_graph.h"
 #include "engine/Builders.h"
 #include "engine/Canvas.h"
 #include "engine/Modes.h"
@@ -21,7 +22,8 @@ namespace {
 using vemlo::Color;
 using vemlo::PointType;
 
-constexpr int kWidth = 776, kHeight = 466;
+using vemlo::bench::kHeight;
+using vemlo::bench::kWidth;
 
 struct Facet {
     PointType pts[4];
@@ -68,14 +70,7 @@ private:
 const std::vector<Facet>& SurfaceFacets() {
     static const std::vector<Facet> facets = [] {
         vemlo::GraphState g;
-        g.Choice = '1';
-        vemlo::ApplyModeDefaults(g, 1440, 900);
-        g.FLeft = 156;
-        g.FHi = 72;
-        g.FRight = g.FLeft + kWidth + 2;
-        g.FLo = g.FHi + kHeight + 2;
-        vemlo::Matrix1(g, g.Dis, g.Rho, g.Theta, g.Phi);
-        vemlo::Matrix2(g);
+        vemlo::bench::GraphOnImage(g, '1');
         g.SFunc = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
         g.DeltaX = g.DeltaY = 80;
         g.Drawing = true;

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_graph.h"
 #include "bench/RasterCanvas.h"
 #include "engine/Builders.h"
 #include "engine/Implicit.h"
@@ -18,7 +19,8 @@ namespace {
 
 using vemlo::GraphState;
 
-constexpr int kWidth = 776, kHeight = 466;
+using vemlo::bench::kHeight;
+using vemlo::bench::kWidth;
 
 // A host that answers progress and would cancel when `going` turned false.
 class ProgressHost : public vemlo::NullHost {
@@ -31,14 +33,7 @@ public:
 
 void BM_DrawImplicitSphere(benchmark::State& state) {
     GraphState g;
-    g.Choice = vemlo::ImplicitChoice;
-    vemlo::ApplyModeDefaults(g, 1440, 900);
-    g.FLeft = 156;
-    g.FHi = 72;
-    g.FRight = g.FLeft + kWidth + 2;
-    g.FLo = g.FHi + kHeight + 2;
-    vemlo::Matrix1(g, g.Dis, g.Rho, g.Theta, g.Phi);
-    vemlo::Matrix2(g);
+    vemlo::bench::GraphOnImage(g, vemlo::ImplicitChoice);
     g.SFunc = "x^2+y^2+z^2-4";
     g.ImplicitGrid = static_cast<int>(state.range(0));
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "bench/bench_graph.h"
 #include "app/Forms.h"
 #include "ui/kit/Screen.h"
 #include "app/TMainMenu1.h"
@@ -75,20 +76,10 @@ void BM_PlayFrameWindow(benchmark::State& state) {
 }
 
 // The same two without the window: the engine on a QImage of 776 x 466.
-void Fit(GraphState& g) {
-    g.Choice = '1';
-    vemlo::ApplyModeDefaults(g, 1440, 900);
-    g.FLeft = 156;
-    g.FHi = 72;
-    g.FRight = g.FLeft + 776 + 2;
-    g.FLo = g.FHi + 466 + 2;
-    vemlo::UpdateView(g);
-}
-
 void BM_CreateMovieEngine(benchmark::State& state) {
     Program();  // text needs the application's fonts
     GraphState g;
-    Fit(g);
+    vemlo::bench::GraphOnImage(g, '1');
     SurfaceOf80(g, kHump, 32);
     QImage image(776, 466, QImage::Format_RGB32);
     vemlo::QImageCanvas c(image);
@@ -104,7 +95,7 @@ void BM_CreateMovieEngine(benchmark::State& state) {
 void BM_PlayFrameEngine(benchmark::State& state) {
     Program();
     GraphState g;
-    Fit(g);
+    vemlo::bench::GraphOnImage(g, '1');
     SurfaceOf80(g, kHump, 32);
     QImage image(776, 466, QImage::Format_RGB32);
     vemlo::QImageCanvas c(image);

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_graph.h"
 #include "bench/RasterCanvas.h"
 #include "engine/DrawGraph.h"
 #include "engine/GraphReadout.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr int kWidth = 776, kHeight = 466;
+using vemlo::bench::kHeight;
+using vemlo::bench::kWidth;
 
 struct Drawn {
     vemlo::GraphState g;
@@ -23,12 +25,7 @@ struct Drawn {
     vemlo::GraphReadout readout;
 
     Drawn() {
-        g.Choice = '1';
-        vemlo::ApplyModeDefaults(g, 1440, 900);
-        g.FLeft = 156;
-        g.FHi = 72;
-        g.FRight = g.FLeft + kWidth + 2;
-        g.FLo = g.FHi + kHeight + 2;
+        vemlo::bench::GraphOnImage(g, '1');
         g.SFunc = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
         g.DeltaX = g.DeltaY = 80;
         g.FunctionCalled = true;
@@ -72,12 +69,7 @@ void BM_ReadoutFirstAfterDrawing80(benchmark::State& state) {
 // its points are placed.
 void BM_ReadoutCurve100k(benchmark::State& state) {
     vemlo::GraphState g;
-    g.Choice = '3';
-    vemlo::ApplyModeDefaults(g, 1440, 900);
-    g.FLeft = 156;
-    g.FHi = 72;
-    g.FRight = g.FLeft + kWidth + 2;
-    g.FLo = g.FHi + kHeight + 2;
+    vemlo::bench::GraphOnImage(g, '3');
     g.XFunc = "2*Cos(t)";
     g.YFunc = "2*Sin(t)";
     g.ZFunc = "t/20";

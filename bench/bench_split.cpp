@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "bench/bench_graph.h"
 #include "engine/Modes.h"
 #include "engine/SplitScene.h"
 #include "engine/View.h"
@@ -31,14 +32,7 @@ void AddGrid(vemlo::SpaceScene& s, int n, F f, vemlo::Color fill, int graph) {
 
 void Split(benchmark::State& state, bool hump) {
     vemlo::GraphState g;
-    g.Choice = '1';
-    vemlo::ApplyModeDefaults(g, 1440, 900);
-    g.FLeft = 156;
-    g.FHi = 72;
-    g.FRight = g.FLeft + 778;
-    g.FLo = g.FHi + 468;
-    vemlo::Matrix1(g, g.Dis, g.Rho, g.Theta, g.Phi);
-    vemlo::Matrix2(g);
+    vemlo::bench::GraphOnImage(g, '1');
     vemlo::SpaceScene s;
     AddGrid(s, 80, [](double x, double y) { return x * x + y * y; }, 0xFF0000, 0);
     if (hump)

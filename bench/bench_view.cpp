@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_graph.h"
 #include "bench/RasterCanvas.h"
 #include "engine/Axes.h"
 #include "engine/Builders.h"
@@ -16,27 +17,18 @@
 
 namespace {
 
-constexpr int kWidth = 776, kHeight = 466;
+using vemlo::bench::kHeight;
+using vemlo::bench::kWidth;
 
 void Surface80(vemlo::GraphState& g) {
-    g.Choice = '1';
-    vemlo::ApplyModeDefaults(g, 1440, 900);
-    g.FLeft = 156;
-    g.FHi = 72;
-    g.FRight = g.FLeft + kWidth + 2;
-    g.FLo = g.FHi + kHeight + 2;
+    vemlo::bench::GraphOnImage(g, '1');
     g.SFunc = "(2*x^2+3*y^2)*Exp(1-x^2-y^2)";
     g.DeltaX = g.DeltaY = 80;
     g.FunctionCalled = true;
 }
 
 void CurveMillion(vemlo::GraphState& g) {
-    g.Choice = '3';
-    vemlo::ApplyModeDefaults(g, 1440, 900);
-    g.FLeft = 156;
-    g.FHi = 72;
-    g.FRight = g.FLeft + kWidth + 2;
-    g.FLo = g.FHi + kHeight + 2;
+    vemlo::bench::GraphOnImage(g, '3');
     g.XFunc = "Cos(t)";
     g.YFunc = "Sin(t)";
     g.ZFunc = "t/20000";
