@@ -7,10 +7,6 @@
 
 namespace vemlo {
 
-using scanfill::Bounds;
-using scanfill::Fill;
-using scanfill::Outline;
-
 bool ScanFillCovers(const PointType* pts, int n, int width, int height, bool outlined) {
     if (n < 1 || n > kScanFillMaxCorners) return false;
     for (int i = 0; i < n; ++i) {
@@ -43,25 +39,22 @@ private:
 }  // namespace
 
 void ScanFillSpans(int width, int height, const PointType* pts, int n, ScanSink& sink) {
-    if (width <= 0 || height <= 0 || n <= 0 || n > kScanFillMaxCorners) return;
-    Fill(width, height, pts, n, sink);
+    scanfill::FillSpans(width, height, pts, n, sink);
 }
 
 void ScanOutline(int width, int height, const PointType* pts, int n, ScanSink& sink) {
-    if (width <= 0 || height <= 0 || n <= 0 || n > kScanFillMaxCorners) return;
-    Outline(Bounds{width, height}, pts, n, sink);
+    scanfill::OutlinePixels(width, height, pts, n, sink);
 }
 
 void ScanFillPolygon(const PixelRows& rows, const PointType* pts, int n, bool filled, std::uint32_t fill,
                      bool outlined, std::uint32_t pen) {
-    if (rows.width <= 0 || rows.height <= 0 || n <= 0 || n > kScanFillMaxCorners) return;
     if (filled) {
         ColourSink sink(rows, fill);
-        Fill(rows.width, rows.height, pts, n, sink);
+        scanfill::FillSpans(rows.width, rows.height, pts, n, sink);
     }
     if (outlined) {
         ColourSink sink(rows, pen);
-        Outline(Bounds{rows.width, rows.height}, pts, n, sink);
+        scanfill::OutlinePixels(rows.width, rows.height, pts, n, sink);
     }
 }
 

@@ -12,7 +12,6 @@
 
 namespace vemlo::scanfill {
 
-
 // d * 65536 / e, truncated toward zero as integer division is: in 32 bits
 // where both fit, which the coordinates of a picture always do.
 inline long long Fixed16(long long d, long long e) {
